@@ -1,0 +1,71 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "app/register_all.h"
+#include "content/loader.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/desktop.h"
+
+namespace {
+
+int fail(const std::string& message) {
+  std::cerr << "tinyscholar: " << message << '\n';
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  auto parsed = ts::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) return fail(parsed.error);
+  const ts::Options& o = parsed.options;
+
+  ts::Registry registry;
+  ts::register_all(registry);
+  const std::string dir = o.content_dir.empty() ? TS_CONTENT_DIR : o.content_dir;
+  auto loaded = ts::load_content(dir, registry);
+  if (!loaded.content) {
+    for (const auto& e : loaded.errors) std::cerr << e << '\n';
+    return 2;
+  }
+  const ts::Content& content = *loaded.content;
+
+  if (o.list_screens) {
+    for (size_t i = 0; i < content.screens.size(); ++i)
+      std::cout << i << ' ' << content.screens[i].name << '\n';
+    return 0;
+  }
+  ts::ScreenId start = 0;
+  if (!o.start.empty()) {
+    start = content.screen_id(o.start);
+    if (start == ts::kNone) return fail("unknown screen \"" + o.start + "\"");
+  }
+
+  if (o.headless) {
+    ts::HeadlessRun run;
+    run.start = start;
+    run.frames = o.frames;
+    run.seed = o.seed;
+    if (!o.input.empty()) {
+      if (o.input == "-") {
+        run.input = ts::parse_input(std::cin, "stdin");
+      } else {
+        std::ifstream in(o.input);
+        if (!in) return fail("cannot read input file \"" + o.input + "\"");
+        run.input = ts::parse_input(in, o.input);
+      }
+      if (!run.input.error.empty()) return fail(run.input.error);
+    }
+    return ts::run_headless(content, registry, run, std::cout);
+  }
+
+  ts::DesktopRun run;
+  run.start = start;
+  run.frames = o.frames;
+  run.seed = o.seed;
+  run.screenshot = o.screenshot;
+  run.build_dir = TS_BUILD_DIR;
+  return ts::run_desktop(content, registry, run);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ts {
+class Registry;
+}
+
+namespace ts::english {
+
+// Registers every object kind of this section by name.
+void register_kinds(Registry& registry);
+
+}  // namespace ts::english
