@@ -1,5 +1,6 @@
 #include "content/loader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -196,11 +197,29 @@ class Loader {
         error(shown, where, "path \"" + *rel + "\" leaves the content folder");
         continue;
       }
-      if (!seen.insert(path->string()).second) {
-        error(shown, where, "file \"" + *rel + "\" listed twice");
-        continue;
+      std::vector<std::pair<std::string, fs::path>> found;
+      std::error_code ec;
+      if (fs::is_directory(*path, ec)) {
+        // A folder stands for its .json files in name order.
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(*path, ec))
+          if (entry.path().extension() == ".json") names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        for (const auto& n : names) {
+          const std::string sub = (fs::path(*rel) / n).string();
+          if (auto p = inside(dir_, sub)) found.emplace_back((dir_ / sub).string(), *p);
+          else error(shown, where, "path \"" + sub + "\" leaves the content folder");
+        }
+      } else {
+        found.emplace_back((dir_ / *rel).string(), *path);
       }
-      files_.emplace_back((dir_ / *rel).string(), *path);
+      for (auto& [name, full] : found) {
+        if (!seen.insert(full.string()).second) {
+          error(shown, where, "file \"" + name + "\" listed twice");
+          continue;
+        }
+        files_.emplace_back(name, full);
+      }
     }
   }
 

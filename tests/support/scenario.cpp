@@ -1,0 +1,157 @@
+#include "support/scenario.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/register_all.h"
+#include "content/loader.h"
+#include "platform/headless/headless.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace ts::test {
+
+const RealContent& real() {
+  static RealContent* loaded = [] {
+    auto* r = new RealContent;
+    register_all(r->registry);
+    auto result = load_content(TS_CONTENT_DIR, r->registry);
+    if (!result.content) {
+      std::string all;
+      for (const auto& e : result.errors) all += e + "\n";
+      throw std::runtime_error("the real content does not load:\n" + all);
+    }
+    r->content = std::move(*result.content);
+    return r;
+  }();
+  return *loaded;
+}
+
+std::vector<std::string> run(const std::string& input, const RunOptions& options) {
+  const RealContent& r = real();
+  HeadlessRun h;
+  if (!options.start.empty()) {
+    h.start = r.content.screen_id(options.start);
+    if (h.start == kNone) throw std::runtime_error("no screen " + options.start);
+  }
+  h.frames = options.frames;
+  h.seed = options.seed;
+  std::istringstream in(input);
+  h.input = parse_input(in, "scenario");
+  if (!h.input.error.empty()) throw std::runtime_error(h.input.error);
+  std::ostringstream out;
+  run_headless(r.content, r.registry, h, out);
+  std::vector<std::string> lines;
+  std::istringstream split(out.str());
+  for (std::string l; std::getline(split, l);) lines.push_back(l);
+  return lines;
+}
+
+std::vector<std::string> lines_at(const std::vector<std::string>& trace, std::int64_t frame) {
+  std::vector<std::string> out;
+  const std::string prefix = std::to_string(frame) + " ";
+  for (const auto& l : trace)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
+}
+
+std::vector<std::string> with_verb(const std::vector<std::string>& trace, const std::string& verb) {
+  std::vector<std::string> out;
+  for (const auto& l : trace) {
+    const auto sp = l.find(' ');
+    if (sp != std::string::npos && l.compare(sp + 1, verb.size() + 1, verb + " ") == 0) out.push_back(l);
+    else if (sp != std::string::npos && l.substr(sp + 1) == verb) out.push_back(l);
+  }
+  return out;
+}
+
+bool contains(const std::vector<std::string>& trace, const std::string& line) {
+  for (const auto& l : trace)
+    if (l == line) return true;
+  return false;
+}
+
+std::string Dumped::field(const std::string& name) const {
+  for (const auto& [k, v] : fields)
+    if (k == name) return v;
+  return "";
+}
+
+std::vector<Dumped> parse_dump(const std::vector<std::string>& trace) {
+  std::vector<Dumped> out;
+  for (const auto& l : trace) {
+    std::istringstream words(l);
+    std::string frame, verb;
+    words >> frame >> verb;
+    if (verb != "instance") continue;
+    Dumped d;
+    words >> d.kind;
+    for (std::string w; words >> w;) {
+      const auto eq = w.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string k = w.substr(0, eq), v = w.substr(eq + 1);
+      if (k == "x") d.x = std::stod(v);
+      else if (k == "y") d.y = std::stod(v);
+      else if (k == "xscale") d.xscale = std::stod(v);
+      else if (k == "yscale") d.yscale = std::stod(v);
+      else if (k == "depth") d.depth = std::stoi(v);
+      else if (k == "bbox") std::sscanf(v.c_str(), "%lf,%lf,%lf,%lf", &d.left, &d.top, &d.right, &d.bottom);
+      else d.fields.emplace_back(k, v);
+    }
+    out.push_back(d);
+  }
+  return out;
+}
+
+std::vector<Dumped> dump_screen(const std::string& screen, std::int64_t frame) {
+  return parse_dump(run(std::to_string(frame) + " dump\n", {screen, frame + 1, 1}));
+}
+
+std::pair<double, double> centre_of(const std::string& screen, const std::string& kind) {
+  for (const auto& d : dump_screen(screen))
+    if (d.kind == kind) return {d.cx(), d.cy()};
+  throw std::runtime_error("no " + kind + " on " + screen);
+}
+
+std::string tap(const std::string& screen, const std::string& kind, std::int64_t frame) {
+  auto [x, y] = centre_of(screen, kind);
+  std::ostringstream s;
+  s << frame << " down " << x << ' ' << y << '\n' << frame + 1 << " up " << x << ' ' << y << '\n';
+  return s.str();
+}
+
+Process run_binary(const std::vector<std::string>& args, const std::string& stdin_text) {
+  const std::string base = std::string(::testing::TempDir()) + "ts_proc_" + std::to_string(::getpid());
+  const std::string in_path = base + ".in", out_path = base + ".out", err_path = base + ".err";
+  std::ofstream(in_path) << stdin_text;
+  std::string cmd = "'" TS_TINYSCHOLAR "'";
+  for (const auto& a : args) {
+    std::string q;
+    for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    cmd += " '" + q + "'";
+  }
+  cmd += " <'" + in_path + "' >'" + out_path + "' 2>'" + err_path + "'";
+  Process p;
+  const int rc = std::system(cmd.c_str());
+  p.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  auto slurp = [](const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream b;
+    b << f.rdbuf();
+    return b.str();
+  };
+  p.out = slurp(out_path);
+  p.err = slurp(err_path);
+  std::remove(in_path.c_str());
+  std::remove(out_path.c_str());
+  std::remove(err_path.c_str());
+  return p;
+}
+
+}  // namespace ts::test

@@ -1,0 +1,63 @@
+// Scenario runs for tests: the real content, input lines in, trace lines out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/content_model.h"
+#include "runtime/registry.h"
+
+namespace ts::test {
+
+// The registry of every section and the real content, loaded once.
+struct RealContent {
+  Registry registry;
+  Content content;
+};
+const RealContent& real();
+
+struct RunOptions {
+  std::string start;                   // a screen name; empty: the first screen
+  std::optional<std::int64_t> frames;  // run frames 0 to N-1
+  std::optional<std::uint64_t> seed;
+};
+
+// Runs the headless app on the real content with these input lines.
+std::vector<std::string> run(const std::string& input, const RunOptions& options);
+
+// Trace lines of one frame, or those that start with a verb ("play", "screen").
+std::vector<std::string> lines_at(const std::vector<std::string>& trace, std::int64_t frame);
+std::vector<std::string> with_verb(const std::vector<std::string>& trace, const std::string& verb);
+bool contains(const std::vector<std::string>& trace, const std::string& line);
+
+// One instance line of a dump, taken apart.
+struct Dumped {
+  std::string kind;
+  double x = 0, y = 0, xscale = 1, yscale = 1;
+  int depth = 0;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  std::vector<std::pair<std::string, std::string>> fields;
+  double cx() const { return (left + right) / 2; }
+  double cy() const { return (top + bottom) / 2; }
+  std::string field(const std::string& name) const;
+};
+std::vector<Dumped> parse_dump(const std::vector<std::string>& trace);
+
+// The instances of a screen as it stands after `frames` frames (default: its first).
+std::vector<Dumped> dump_screen(const std::string& screen, std::int64_t frame = 0);
+// The centre of the first instance of `kind` on `screen` at its first frame.
+std::pair<double, double> centre_of(const std::string& screen, const std::string& kind);
+// "F down X Y\nF+1 up X Y\n" at the centre of the kind on the screen.
+std::string tap(const std::string& screen, const std::string& kind, std::int64_t frame);
+
+// Runs the real binary with arguments; its exit status, stdout and stderr.
+struct Process {
+  int status = -1;
+  std::string out, err;
+};
+Process run_binary(const std::vector<std::string>& args, const std::string& stdin_text = "");
+
+}  // namespace ts::test
