@@ -54,7 +54,10 @@ void World::run_frame(Painter& painter) {
     if (e.type == PointerEvent::Type::up) pointer_.held = false;
   }
   pointer_queue_.clear();
-  async_queue_.clear();
+  // Events that a halted frame did not reach wait for the next frame.
+  async_queue_.erase(async_queue_.begin(),
+                     async_queue_.begin() + static_cast<std::ptrdiff_t>(async_done_));
+  async_done_ = 0;
   if (dead_) compact();
 }
 
@@ -106,7 +109,8 @@ void World::timers_phase() {
     Instance* inst = instances_[i].get();
     for (int t = 0; t < 3; ++t) {
       if (!inst->alive_) break;
-      if (inst->timer_due_[t] != frame_) continue;
+      // Overdue only when a halted frame skipped it (a persistent instance).
+      if (inst->timer_due_[t] < 0 || inst->timer_due_[t] > frame_) continue;
       inst->timer_due_[t] = -1;
       dispatch([&] { inst->on_timer(*this, t); });
       if (halted()) return;
@@ -176,13 +180,14 @@ void World::pointer_phase() {
 }
 
 void World::async_phase() {
-  for (const auto& record : async_queue_) {
+  for (; async_done_ < async_queue_.size() && !halted(); ++async_done_) {
+    const nlohmann::json& record = async_queue_[async_done_];
     services_.observer->async_event(record);
     for (size_t i = 0; i < instances_.size(); ++i) {
       Instance* inst = instances_[i].get();
       if (!inst->alive_ || !(inst->hooks() & kHookAsync)) continue;
       dispatch([&] { inst->on_async(*this, record); });
-      if (halted()) return;
+      if (halted()) break;
     }
   }
 }
@@ -300,7 +305,9 @@ void World::destroy(Instance& inst) {
 }
 
 void World::destroy_kind(KindId kind) {
-  for (size_t i = 0; i < instances_.size(); ++i) {
+  // Only those that exist now: a destroy handler may make another of the kind.
+  const size_t n = instances_.size();
+  for (size_t i = 0; i < n; ++i) {
     Instance* inst = instances_[i].get();
     if (inst->alive_ && inst->kind_ == kind) destroy(*inst);
   }

@@ -161,6 +161,7 @@ class World {
   PointerState pointer_;
   std::vector<PointerEvent> pointer_queue_;
   std::vector<nlohmann::json> async_queue_;
+  size_t async_done_ = 0;  // records of the queue delivered this frame
   std::vector<std::unique_ptr<Canvas>> canvases_;
 };
 
