@@ -13,7 +13,7 @@ class World;
 
 // A clip and the priority it is played with; an empty clip plays nothing.
 struct Sound {
-  ClipRef clip;
+  ClipRef clip{};
   int priority = 0;
 
   bool empty() const { return clip.empty(); }

@@ -16,23 +16,23 @@ class DragToken : public Instance {
   enum class CopyMaker { target, token };
   enum class CompletionTest { after_hit, after_every_release };
   struct Completion {
-    KindRef advancer;  // created at the token's position, depth 0
-    Sound praise;
+    KindRef advancer{};  // created at the token's position, depth 0
+    Sound praise{};
   };
   struct Params {
-    std::optional<int> depth;  // none: as placed
+    std::optional<int> depth{};  // none: as placed
     double growth = 0.3;
     ReleaseEvent release_event = ReleaseEvent::anywhere;
-    KindRef target_kind;
-    ScreenRef screen_gate;  // empty: every screen
+    KindRef target_kind{};
+    ScreenRef screen_gate{};  // empty: every screen
     CopyMaker copy_maker = CopyMaker::target;
-    KindRef copy;  // copy maker token: its copy, at a fixed point
+    KindRef copy{};  // copy maker token: its copy, at a fixed point
     double copy_x = 0, copy_y = 0;
     int copy_depth = -1;
     Sound click{"snd_button", 0};
-    std::vector<KindRef> completion_set;
+    std::vector<KindRef> completion_set{};
     CompletionTest completion_test = CompletionTest::after_hit;
-    Completion completion;
+    Completion completion{};
   };
   static void resolve(Params& p, Resolver& r);
   explicit DragToken(const Params& p) : p_(p) {}

@@ -11,7 +11,7 @@ namespace ts {
 class DropTarget : public Instance {
  public:
   struct Params {
-    std::vector<KindRef> creates;  // at its own position, in this order
+    std::vector<KindRef> creates{};  // at its own position, in this order
     int depth = 0;
   };
   static void resolve(Params& p, Resolver& r);

@@ -12,16 +12,16 @@ namespace ts {
 class FloatingChoice : public Instance {
  public:
   struct AnswerBlock {
-    ScreenRef screen;
+    ScreenRef screen{};
     bool right = false;
     double gap_x = 0;  // right blocks: the x of the gap's column
   };
   struct Params {
-    std::vector<AnswerBlock> answer_blocks;
-    KindRef card;   // revealed in the gap by a right answer
-    Sound clip;     // said by a right answer
-    KindRef gap;    // destroyed by a right answer
-    KindRef advancer;
+    std::vector<AnswerBlock> answer_blocks{};
+    KindRef card{};   // revealed in the gap by a right answer
+    Sound clip{};     // said by a right answer
+    KindRef gap{};    // destroyed by a right answer
+    KindRef advancer{};
     bool wrong_elsewhere = false;  // a screen without a block answers wrong, not nothing
     Sound wrong_clip{"snd_no", 10};
     KindRef wall = "obj_wall";

@@ -8,7 +8,7 @@ namespace ts {
 class NarratedPicture : public SpeakingPicture {
  public:
   struct Params {
-    ClipRef clip;
+    ClipRef clip{};
     int priority = 1;
     double growth = 0.3;
     StopMode stop_mode = StopMode::own_clip;

@@ -14,17 +14,17 @@ class NarrationChain : public Instance {
   struct Step {
     int timer = 0;  // 0, 1 or 2
     int delay = 0;  // from creation for the first step, from the previous step after
-    ClipRef clip;
+    ClipRef clip{};
     int priority = 0;
   };
   struct Params {
-    Sound opening_clip;
-    std::vector<Step> steps;
+    Sound opening_clip{};
+    std::vector<Step> steps{};
     bool tap_variant = false;
     // Tap variant only.
     double growth = 0.3;
     StopMode stop_mode = StopMode::all_clips;  // at release and screen end
-    Sound tap_clip;  // empty: the first step's clip, priority 0
+    Sound tap_clip{};  // empty: the first step's clip, priority 0
   };
   static void resolve(Params& p, Resolver& r);
   explicit NarrationChain(const Params& p) : p_(p) {}

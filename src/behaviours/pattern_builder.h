@@ -12,14 +12,14 @@ namespace ts {
 class PatternBuilder : public Instance {
  public:
   struct Row {
-    ScreenRef screen;
-    std::array<KindRef, 3> top;      // two cards and the gap, left to right
-    std::array<KindRef, 3> choices;  // left to right
+    ScreenRef screen{};
+    std::array<KindRef, 3> top{};      // two cards and the gap, left to right
+    std::array<KindRef, 3> choices{};  // left to right
   };
   struct Params {
     Sound prompt{"snd_complete_the_pattern", 1};
     int build_delay = 5;
-    std::vector<Row> table;
+    std::vector<Row> table{};
     std::array<double, 3> columns{400, 960, 1520};
     double top_y = 250;
     double choice_y = 750;

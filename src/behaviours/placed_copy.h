@@ -9,8 +9,8 @@ namespace ts {
 class PlacedCopy : public Instance {
  public:
   struct Params {
-    Sound clip;        // its word
-    Sound drop_clip;   // played first on creation, or none
+    Sound clip{};        // its word
+    Sound drop_clip{};   // played first on creation, or none
     int delay = 0;     // frames from creation to the word; 0: at once
   };
   static void resolve(Params& p, Resolver& r);

@@ -11,7 +11,7 @@ namespace ts {
 class RandomRoomAdvancer : public Instance {
  public:
   struct Params {
-    std::string name_prefix;
+    std::string name_prefix{};
     int series_length = 1;  // draws 1 to series_length
     int move_delay = 65;
   };

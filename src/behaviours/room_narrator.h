@@ -11,13 +11,13 @@ namespace ts {
 class RoomNarrator : public Instance {
  public:
   struct Row {
-    ScreenRef screen;
-    ClipRef clip;
+    ScreenRef screen{};
+    ClipRef clip{};
   };
   enum class ScreenEnd { nothing, stop_all };
   struct Params {
     int delay = 15;
-    std::vector<Row> table;
+    std::vector<Row> table{};
     int priority = 0;
     ScreenEnd screen_end = ScreenEnd::nothing;
   };

@@ -17,8 +17,8 @@ class SeriesAdvancer : public Instance {
   };
   struct Params {
     int move_delay = 60;
-    ScreenRef last_screen;
-    ScreenRef first_screen;
+    ScreenRef last_screen{};
+    ScreenRef first_screen{};
     Praise praise = Praise::none;
     int praise_delay = 0;
     Sound praise_clip{"snd_yeah", 0};

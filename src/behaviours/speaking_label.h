@@ -9,7 +9,7 @@ namespace ts {
 class SpeakingLabel : public Instance {
  public:
   struct Params {
-    ClipRef clip;
+    ClipRef clip{};
     int priority = 0;
     int reply_delay = 4;
   };

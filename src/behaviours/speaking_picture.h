@@ -11,11 +11,11 @@ namespace ts {
 class SpeakingPicture : public Instance {
  public:
   struct Params {
-    ClipRef clip;
+    ClipRef clip{};
     int priority = 0;
     double growth = 0.3;
     StopMode stop_mode = StopMode::own_clip;
-    std::optional<int> create_depth;
+    std::optional<int> create_depth{};
     int reply_delay = 4;
   };
   static void resolve(Params& p, Resolver& r);
@@ -39,7 +39,7 @@ class SpeakingPicture : public Instance {
     int priority = 0;
     double growth = 0.3;
     StopMode stop_mode = StopMode::own_clip;
-    std::optional<int> create_depth;
+    std::optional<int> create_depth{};
     int reply_delay = 4;
   };
   explicit SpeakingPicture(const Speech& speech) : speech_(speech) {}

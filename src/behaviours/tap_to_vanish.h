@@ -13,15 +13,15 @@ class TapToVanish : public Instance {
  public:
   // Taps act only on the own screen (none: never) and say no on the wrong ones.
   struct ScreenGate {
-    ScreenRef own;
-    std::vector<ScreenRef> wrong;
+    ScreenRef own{};
+    std::vector<ScreenRef> wrong{};
   };
   struct Params {
-    std::vector<KindRef> completion_set;  // empty: its own kind alone
-    KindRef advancer;                     // empty: it completes nothing
-    Sound completion_praise;
-    Sound spoken_clip;
-    std::optional<ScreenGate> screen_gate;
+    std::vector<KindRef> completion_set{};  // empty: its own kind alone
+    KindRef advancer{};                     // empty: it completes nothing
+    Sound completion_praise{};
+    Sound spoken_clip{};
+    std::optional<ScreenGate> screen_gate{};
     double shrink = 0.1;
     int vanish_delay = 4;
     Sound drop_clip{"snd_num_drop", 0};
