@@ -1,5 +1,7 @@
 #include "behaviours/common.h"
 
+#include <string>
+
 #include "runtime/world.h"
 
 namespace ts {
@@ -12,6 +14,10 @@ void resolve_each(std::vector<KindRef>& kinds, Resolver& r) {
 
 void resolve_each(std::vector<ScreenRef>& screens, Resolver& r) {
   for (auto& s : screens) r(s);
+}
+
+void require_delay(int frames, const char* what, Resolver& r) {
+  if (frames < 1) r.error(std::string(what) + " " + std::to_string(frames) + " is below 1");
 }
 
 void play(World& world, const Sound& sound) {

@@ -26,6 +26,9 @@ void resolve(Sound& sound, Resolver& r);
 void resolve_each(std::vector<KindRef>& kinds, Resolver& r);
 void resolve_each(std::vector<ScreenRef>& screens, Resolver& r);
 
+// A delay that a timer counts must be at least one frame.
+void require_delay(int frames, const char* what, Resolver& r);
+
 void play(World& world, const Sound& sound);
 void stop(World& world, StopMode mode, ClipId own);
 

@@ -18,6 +18,7 @@ void FloatingChoice::resolve(Params& p, Resolver& r) {
   r(p.advancer);
   ts::resolve(p.wrong_clip, r);
   r(p.wall);
+  require_delay(p.rise_delay, "rise delay", r);
 }
 
 void FloatingChoice::on_create(World& world) { world.set_timer(*this, 0, p_.rise_delay); }

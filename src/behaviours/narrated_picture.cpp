@@ -7,6 +7,8 @@ namespace ts {
 void NarratedPicture::resolve(Params& p, Resolver& r) {
   if (p.clip.empty()) r.error("no clip");
   r(p.clip);
+  require_delay(p.reply_delay, "reply delay", r);
+  require_delay(p.self_speech_delay, "self-speech delay", r);
 }
 
 NarratedPicture::NarratedPicture(const Params& p)

@@ -10,7 +10,7 @@ void NarrationChain::resolve(Params& p, Resolver& r) {
   ts::resolve(p.opening_clip, r);
   for (auto& s : p.steps) {
     if (s.timer < 0 || s.timer > 2) r.error("step timer " + std::to_string(s.timer) + " is not 0, 1 or 2");
-    if (s.delay < 1) r.error("step delay " + std::to_string(s.delay) + " is below 1");
+    require_delay(s.delay, "step delay", r);
     r(s.clip);
   }
   ts::resolve(p.tap_clip, r);

@@ -6,6 +6,7 @@ namespace ts {
 
 void PatternBuilder::resolve(Params& p, Resolver& r) {
   ts::resolve(p.prompt, r);
+  require_delay(p.build_delay, "build delay", r);
   for (auto& row : p.table) {
     r(row.screen);
     for (auto& k : row.top) r(k);

@@ -7,6 +7,7 @@ namespace ts {
 void RandomRoomAdvancer::resolve(Params& p, Resolver& r) {
   if (p.name_prefix.empty()) r.error("no screen name prefix");
   if (p.series_length < 1) r.error("series length below 1");
+  require_delay(p.move_delay, "move delay", r);
 }
 
 void RandomRoomAdvancer::on_create(World& world) {

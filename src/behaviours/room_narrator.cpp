@@ -5,6 +5,7 @@
 namespace ts {
 
 void RoomNarrator::resolve(Params& p, Resolver& r) {
+  require_delay(p.delay, "delay", r);
   for (auto& row : p.table) {
     r(row.screen);
     r(row.clip);

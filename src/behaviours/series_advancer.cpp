@@ -7,6 +7,9 @@ namespace ts {
 void SeriesAdvancer::resolve(Params& p, Resolver& r) {
   r(p.last_screen);
   r(p.first_screen);
+  require_delay(p.move_delay, "move delay", r);
+  if (p.praise == Praise::on_timer || p.praise == Praise::then_move)
+    require_delay(p.praise_delay, "praise delay", r);
   if (p.praise != Praise::none) {
     if (p.praise_clip.empty()) r.error("praise without a clip");
     ts::resolve(p.praise_clip, r);

@@ -7,6 +7,7 @@ namespace ts {
 void SpeakingLabel::resolve(Params& p, Resolver& r) {
   if (p.clip.empty()) r.error("no clip");
   r(p.clip);
+  require_delay(p.reply_delay, "reply delay", r);
 }
 
 void SpeakingLabel::on_release(World& world) {

@@ -17,6 +17,7 @@ void TapToVanish::resolve(Params& p, Resolver& r) {
   }
   ts::resolve(p.drop_clip, r);
   ts::resolve(p.wrong_clip, r);
+  require_delay(p.vanish_delay, "vanish delay", r);
 }
 
 void TapToVanish::on_release(World& world) {

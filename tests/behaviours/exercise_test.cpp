@@ -307,10 +307,13 @@ TEST(ExerciseFamilies, BadRowsAreLoadErrors) {
   Stage s;
   s.registry.add_family<NarrationChain>("obj_chain", {.steps = {{3, 5, "snd_a"}, {0, 0, "snd_b"}}});
   s.registry.add_family<TapToVanish>("obj_item", {.advancer = "obj_nothing"});
+  s.registry.add_family<SeriesAdvancer>(
+      "obj_next", {.move_delay = 60, .praise = SeriesAdvancer::Praise::then_move});
   const auto errors = s.bind_errors({{"rm_a", {}}}, kClips);
   EXPECT_EQ(errors, (std::vector<std::string>{"kind obj_chain: step timer 3 is not 0, 1 or 2",
                                               "kind obj_chain: step delay 0 is below 1",
-                                              "kind obj_item: unknown kind \"obj_nothing\""}));
+                                              "kind obj_item: unknown kind \"obj_nothing\"",
+                                              "kind obj_next: praise delay 0 is below 1"}));
 }
 
 }  // namespace
