@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -52,9 +53,12 @@ int main(int argc, char** argv) {
       if (o.input == "-") {
         run.input = ts::parse_input(std::cin, "stdin");
       } else {
+        std::error_code ec;
         std::ifstream in(o.input);
-        if (!in) return fail("cannot read input file \"" + o.input + "\"");
+        if (!in || std::filesystem::is_directory(o.input, ec))
+          return fail("cannot read input file \"" + o.input + "\"");
         run.input = ts::parse_input(in, o.input);
+        if (in.bad()) return fail("cannot read input file \"" + o.input + "\"");
       }
       if (!run.input.error.empty()) return fail(run.input.error);
     }

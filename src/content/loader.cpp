@@ -1,6 +1,7 @@
 #include "content/loader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -9,6 +10,8 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/format.h"
 
 namespace ts {
 
@@ -82,13 +85,79 @@ class Loader {
     }
     std::stringstream buf;
     buf << in.rdbuf();
+    const std::string text = buf.str();
+    json doc;
     try {
-      return json::parse(buf.str());
+      doc = json::parse(text);
     } catch (const json::parse_error& e) {
-      error(shown, "", "not valid JSON at byte " + std::to_string(e.byte));
+      error(shown, "", "not valid JSON: " + parse_fault(e.what()));
       return std::nullopt;
     }
+    // The parser keeps only the last of two equal keys: refuse them instead.
+    DuplicateKeys dup;
+    json::sax_parse(text, &dup);
+    if (!dup.found.empty()) {
+      error(shown, dup.found, "key given twice in one object");
+      return std::nullopt;
+    }
+    return doc;
   }
+
+  // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> "line 1, column 5: ..."
+  static std::string parse_fault(const std::string& what) {
+    const std::string at = "parse error at ";
+    const auto pos = what.find(at);
+    std::string out = pos == std::string::npos ? what : what.substr(pos + at.size());
+    for (char& c : out)
+      if (c == '\n' || c == '\r') c = ' ';
+    return out;
+  }
+
+  // Finds the first key that an object gives twice, as a JSON pointer.
+  struct DuplicateKeys : nlohmann::json_sax<json> {
+    struct Level {
+      bool array = false;
+      long index = -1;
+      std::string key;
+      std::set<std::string> keys;
+    };
+    std::vector<Level> levels;
+    std::string found;
+
+    void child() {
+      if (!levels.empty() && levels.back().array) ++levels.back().index;
+    }
+    bool null() override { return child(), true; }
+    bool boolean(bool) override { return child(), true; }
+    bool number_integer(number_integer_t) override { return child(), true; }
+    bool number_unsigned(number_unsigned_t) override { return child(), true; }
+    bool number_float(number_float_t, const string_t&) override { return child(), true; }
+    bool string(string_t&) override { return child(), true; }
+    bool binary(binary_t&) override { return child(), true; }
+    bool start_object(std::size_t) override {
+      child();
+      levels.push_back({});
+      return true;
+    }
+    bool start_array(std::size_t) override {
+      child();
+      levels.push_back({});
+      levels.back().array = true;
+      return true;
+    }
+    bool end_object() override { return levels.pop_back(), true; }
+    bool end_array() override { return levels.pop_back(), true; }
+    bool key(string_t& k) override {
+      Level& l = levels.back();
+      l.key = k;
+      if (l.keys.insert(k).second) return true;
+      for (const Level& e : levels) found += "/" + (e.array ? std::to_string(e.index) : escape(e.key));
+      return false;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+      return false;
+    }
+  };
 
   // Checks that `obj` has only the given keys.
   bool only_keys(const std::string& file, const std::string& where, const json& obj,
@@ -123,7 +192,7 @@ class Loader {
     }
     const double d = v.get<double>();
     if (!std::isfinite(d) || d < lo || d > hi) {
-      error(file, where, "number out of range");
+      error(file, where, "number out of range (" + format_number(lo) + " to " + format_number(hi) + ")");
       return std::nullopt;
     }
     return d;
@@ -199,19 +268,28 @@ class Loader {
       }
       std::vector<std::pair<std::string, fs::path>> found;
       std::error_code ec;
-      if (fs::is_directory(*path, ec)) {
+      const fs::file_status status = fs::status(*path, ec);
+      if (!fs::exists(status)) {
+        error(shown, where, "no file or folder \"" + *rel + "\"");
+        continue;
+      }
+      if (fs::is_directory(status)) {
         // A folder stands for its .json files in name order.
         std::vector<fs::path> names;
         for (const auto& entry : fs::directory_iterator(*path, ec))
-          if (entry.path().extension() == ".json") names.push_back(entry.path().filename());
+          if (entry.path().extension() == ".json" && entry.is_regular_file(ec))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         for (const auto& n : names) {
           const std::string sub = (fs::path(*rel) / n).string();
           if (auto p = inside(dir_, sub)) found.emplace_back((dir_ / sub).string(), *p);
           else error(shown, where, "path \"" + sub + "\" leaves the content folder");
         }
-      } else {
+      } else if (fs::is_regular_file(status)) {
         found.emplace_back((dir_ / *rel).string(), *path);
+      } else {
+        error(shown, where, "\"" + *rel + "\" is not a file");
+        continue;
       }
       for (auto& [name, full] : found) {
         if (!seen.insert(full.string()).second) {
@@ -269,8 +347,8 @@ class Loader {
   }
 
   static bool is_colour(const std::string& s) {
-    static const std::regex re("^#[0-9a-fA-F]{6}$");
-    return std::regex_match(s, re);
+    return s.size() == 7 && s[0] == '#' &&
+           std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
   }
 
   std::optional<Drawing> load_drawing(const std::string& file, const std::string& where,

@@ -1,0 +1,248 @@
+// Loading content: the real content whole, and broken folders each refused
+// with one clear line and exit status 2, before any frame runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "content/loader.h"
+#include "support/scenario.h"
+
+namespace ts::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RealContent, LoadsWhole) {
+  const RealContent& r = real();
+  const Content& c = r.content;
+  ASSERT_FALSE(c.screens.empty());
+  std::set<std::string> names;
+  for (const Screen& s : c.screens) {
+    EXPECT_TRUE(names.insert(s.name).second) << s.name;
+    EXPECT_EQ(c.screen_id(s.name), &s - c.screens.data());
+    for (const Placement& p : s.instances) {
+      EXPECT_TRUE(p.kind >= 0 && p.kind < r.registry.size()) << s.name;
+      EXPECT_TRUE(p.picture == kNone || p.picture < static_cast<int>(c.pictures.size())) << s.name;
+    }
+  }
+  for (const Clip& clip : c.clips) {
+    EXPECT_FALSE(clip.words.empty()) << clip.name;
+    EXPECT_TRUE(clip.voice == "en" || clip.voice == "hi") << clip.name;
+  }
+  EXPECT_EQ(c.kind_picture.size(), static_cast<size_t>(r.registry.size()));
+
+  // --list-screens prints the same order.
+  const Process p = run_binary({"--list-screens"});
+  ASSERT_EQ(p.status, 0) << p.err;
+  std::string expected;
+  for (size_t i = 0; i < c.screens.size(); ++i)
+    expected += std::to_string(i) + " " + c.screens[i].name + "\n";
+  EXPECT_EQ(p.out, expected);
+}
+
+// A content folder written by the test. A text "->outside" makes the file a
+// symbolic link to a file outside the folder.
+fs::path write_folder(const std::string& name,
+                      const std::vector<std::pair<std::string, std::string>>& files) {
+  const fs::path base = fs::path(::testing::TempDir()) / ("ts_content_" + name);
+  fs::remove_all(base);
+  const fs::path dir = base / "content";
+  fs::create_directories(dir);
+  std::ofstream(base / "outside.json") << R"({"screens": [{"name": "rm_out"}]})";
+  const std::string kind = real().registry.name(0);
+  for (auto [path, text] : files) {
+    fs::create_directories((dir / path).parent_path());
+    if (text == "->outside") {
+      fs::create_symlink(base / "outside.json", dir / path);
+      continue;
+    }
+    for (size_t k; (k = text.find("$KIND")) != std::string::npos;) text.replace(k, 5, kind);
+    std::ofstream(dir / path) << text;
+  }
+  return dir;
+}
+
+struct Broken {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string file;     // the file the message names, inside the folder
+  std::string pointer;  // where in it
+  std::string fault;    // part of what is wrong
+};
+
+const std::string kManifest = R"({"files": ["a.json"]})";
+
+std::string screens(const std::string& list) { return R"({"screens": [)" + list + "]}"; }
+
+std::vector<Broken> broken_cases() {
+  const std::string one = screens(R"({"name": "rm_one"})");
+  return {
+      {"malformed_json", {{"content.json", kManifest}, {"a.json", R"({"screens": [)"}},
+       "a.json", "/", "not valid JSON: line 1, column 14"},
+      {"manifest_not_json", {{"content.json", "{files"}}, "content.json", "/", "not valid JSON"},
+      {"missing_file", {{"content.json", R"({"files": ["a.json", "b.json"]})"}, {"a.json", one}},
+       "content.json", "/files/1", "no file or folder \"b.json\""},
+      {"unknown_kind",
+       {{"content.json", kManifest},
+        {"a.json", screens(R"({"name": "rm_one", "instances": [{"kind": "obj_nope", "x": 1, "y": 2}]})")}},
+       "a.json", "/screens/0/instances/0/kind", "unknown kind \"obj_nope\""},
+      {"unknown_picture",
+       {{"content.json", kManifest},
+        {"a.json", screens(R"({"name": "rm_one", "instances": [
+            {"kind": "$KIND", "x": 1, "y": 2}, {"kind": "$KIND", "x": 1, "y": 2, "picture": "spr_nope"}]})")}},
+       "a.json", "/screens/0/instances/1/picture", "unknown picture \"spr_nope\""},
+      {"unknown_kind_picture",
+       {{"content.json", kManifest}, {"a.json", R"({"kinds": {"$KIND": "spr_nope"}, "screens": [{"name": "rm_one"}]})"}},
+       "a.json", "/kinds/$KIND", "unknown picture \"spr_nope\""},
+      {"unknown_template",
+       {{"content.json", kManifest}, {"a.json", screens(R"({"name": "rm_one", "templates": ["t_nope"]})")}},
+       "a.json", "/screens/0/templates/0", "unknown template \"t_nope\""},
+      {"duplicate_screen",
+       {{"content.json", R"({"files": ["a.json", "b.json"]})"}, {"a.json", one}, {"b.json", one}},
+       "b.json", "/screens/0/name", "screen \"rm_one\" defined twice"},
+      {"duplicate_key",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "pictures": {
+            "spr_a": {"width": 1, "height": 1, "draw": {"text": "a"}},
+            "spr_a": {"width": 2, "height": 2, "draw": {"text": "b"}}}})"}},
+       "a.json", "/pictures/spr_a", "key given twice"},
+      {"number_out_of_range",
+       {{"content.json", kManifest}, {"a.json", screens(R"({"name": "rm_one", "fps": 1000})")}},
+       "a.json", "/screens/0/fps", "out of range"},
+      {"picture_too_small",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "pictures": {"spr_a": {"width": 0, "height": 1, "draw": {"text": "a"}}}})"}},
+       "a.json", "/pictures/spr_a/width", "out of range"},
+      {"wrong_type",
+       {{"content.json", kManifest},
+        {"a.json", screens(R"({"name": "rm_one", "instances": [{"kind": "$KIND", "x": "10", "y": 2}]})")}},
+       "a.json", "/screens/0/instances/0/x", "expected a number"},
+      {"fractional_depth",
+       {{"content.json", kManifest},
+        {"a.json", screens(R"({"name": "rm_one", "instances": [{"kind": "$KIND", "x": 1, "y": 2, "depth": 1.5}]})")}},
+       "a.json", "/screens/0/instances/0/depth", "expected a whole number"},
+      {"unknown_key",
+       {{"content.json", kManifest}, {"a.json", screens(R"({"name": "rm_one", "colour": "red"})")}},
+       "a.json", "/screens/0/colour", "unknown key"},
+      {"unknown_manifest_key", {{"content.json", R"({"files": ["a.json"], "extra": 1})"}, {"a.json", one}},
+       "content.json", "/extra", "unknown key"},
+      {"parent_path", {{"content.json", R"({"files": ["../outside.json"]})"}},
+       "content.json", "/files/0", "leaves the content folder"},
+      {"parent_inside_path", {{"content.json", R"({"files": ["d/../../outside.json"]})"}, {"d/x.json", one}},
+       "content.json", "/files/0", "leaves the content folder"},
+      {"absolute_path", {{"content.json", R"({"files": ["/etc/hostname"]})"}},
+       "content.json", "/files/0", "leaves the content folder"},
+      {"symlink_out", {{"content.json", kManifest}, {"a.json", "->outside"}},
+       "content.json", "/files/0", "leaves the content folder"},
+      {"symlink_out_in_folder", {{"content.json", R"({"files": ["d/"]})"}, {"d/a.json", one}, {"d/b.json", "->outside"}},
+       "content.json", "/files/0", "leaves the content folder"},
+      {"series_apart",
+       {{"content.json", kManifest},
+        {"a.json", screens(R"({"name": "rm_x_1"}, {"name": "rm_x_2"}, {"name": "rm_other"}, {"name": "rm_x_3"})")}},
+       "a.json", "/screens/3/name", "breaks its series \"rm_x_\""},
+      {"series_backwards",
+       {{"content.json", kManifest}, {"a.json", screens(R"({"name": "rm5"}, {"name": "rm4"})")}},
+       "a.json", "/screens/1/name", "breaks its series \"rm\""},
+      {"no_screens", {{"content.json", kManifest}, {"a.json", R"({"clips": []})"}},
+       "content.json", "/files", "the content holds no screen"},
+      {"no_files", {{"content.json", R"({"defaults": {"fps": 30}})"}},
+       "content.json", "/files", "expected an array of file paths"},
+      {"clip_without_words",
+       {{"content.json", kManifest}, {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a"}]})"}},
+       "a.json", "/clips/0/words", "a clip needs words"},
+      {"clip_with_empty_words",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": ""}]})"}},
+       "a.json", "/clips/0/words", "empty text"},
+      {"clip_twice",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": "a"}, {"name": "snd_a", "words": "b"}]})"}},
+       "a.json", "/clips/1/name", "defined twice"},
+      {"bad_colour",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "pictures": {"spr_a": {"width": 1, "height": 1, "draw": {"shape": "circle", "color": "red"}}}})"}},
+       "a.json", "/pictures/spr_a/draw/color", "expected a colour"},
+  };
+}
+
+TEST(BrokenContent, EachFaultIsOneClearLineAndExitTwo) {
+  for (const Broken& b : broken_cases()) {
+    SCOPED_TRACE(b.name);
+    const fs::path dir = write_folder(b.name, b.files);
+    const Process p = run_binary({"--content", dir.string(), "--headless", "--frames", "1"});
+    EXPECT_EQ(p.status, 2);
+    EXPECT_EQ(p.out, "");  // nothing ran
+    EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    std::string pointer = b.pointer;
+    if (auto k = pointer.find("$KIND"); k != std::string::npos) pointer.replace(k, 5, real().registry.name(0));
+    const std::string place = (dir / b.file).string() + ": " + pointer + ": ";
+    EXPECT_EQ(p.err.rfind(place, 0), 0u) << p.err;
+    EXPECT_NE(p.err.find(b.fault), std::string::npos) << p.err;
+  }
+}
+
+TEST(BrokenContent, AMissingFolderIsRefused) {
+  const Process p = run_binary({"--content", "/nonexistent/ts", "--headless", "--frames", "1"});
+  EXPECT_EQ(p.status, 2);
+  EXPECT_EQ(p.out, "");
+  EXPECT_NE(p.err.find("/nonexistent/ts/content.json"), std::string::npos) << p.err;
+}
+
+// A family whose table names a screen, a clip, a kind and a picture.
+struct Naming : Instance {
+  struct Params {
+    ScreenRef screen = "rm_one";
+    ClipRef clip = {};
+    KindRef kind = {};
+    PictureRef picture = {};
+  };
+  explicit Naming(const Params&) {}
+  static void resolve(Params& p, Resolver& r) {
+    r(p.screen);
+    r(p.clip);
+    r(p.kind);
+    r(p.picture);
+  }
+};
+
+TEST(BrokenContent, KindTablesNamingMissingThingsAreRefused) {
+  const fs::path dir = write_folder("bind", {{"content.json", kManifest},
+                                             {"a.json", R"({"screens": [{"name": "rm_one"}],
+                                                "clips": [{"name": "snd_a", "words": "a"}]})"}});
+  struct Case {
+    Naming::Params params;
+    std::string fault;
+  } cases[] = {
+      {{.screen = "rm_nope"}, "kind obj_naming: unknown screen \"rm_nope\""},
+      {{.clip = "snd_nope"}, "kind obj_naming: unknown clip \"snd_nope\""},
+      {{.kind = "obj_nope"}, "kind obj_naming: unknown kind \"obj_nope\""},
+      {{.picture = "spr_nope"}, "kind obj_naming: unknown picture \"spr_nope\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Registry registry;
+    registry.add_family<Naming>("obj_naming", c.params);
+    LoadResult r = load_content(dir, registry);
+    EXPECT_FALSE(r.content);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], (dir / "content.json").string() + ": " + c.fault);
+  }
+  Registry good;
+  good.add_family<Naming>("obj_naming", {.clip = "snd_a", .kind = "obj_naming"});
+  LoadResult r = load_content(dir, good);
+  ASSERT_TRUE(r.content);
+  EXPECT_TRUE(r.errors.empty());
+}
+
+TEST(Inside, PathsStayInTheFolder) {
+  const fs::path dir = write_folder("inside", {{"content.json", kManifest}, {"a.json", "{}"}, {"l.json", "->outside"}});
+  EXPECT_TRUE(inside(dir, "a.json"));
+  EXPECT_TRUE(inside(dir, "sub/new.json"));  // not there yet, but inside
+  for (const char* bad : {"", "..", "../content/a.json", "/etc/hostname", "l.json", "sub/../../x"})
+    EXPECT_FALSE(inside(dir, bad)) << bad;
+}
+
+}  // namespace
+}  // namespace ts::test
