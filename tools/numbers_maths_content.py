@@ -222,12 +222,15 @@ def number_card_pictures(f):
 
 def numbers_file():
     f = File()
-    number_card_pictures(f)
+    # The big number is a plain picture: a number card would stop the narrator's
+    # number at screen end, and the number is meant to play on.
     for n in range(1, 101):
         heading = f.title(f"rm_tracing_{n}", number_words(n).capitalize())
+        big = f.picture(f"spr_big_number_{n}", 520, 520, text=str(n), color="#e8590c",
+                        card="#fff3c4")
         f.screen(f"rm_tracing_{n}", [
             title_at(heading),
-            at("obj_main_numbers_" + str(n), 960, 560, scale=2.4),
+            at("obj_maths_picture", 960, 560, picture=big),
             at("obj_numbers_dummy", 960, 560),
         ], [BACK_MATHS, PAGES, RESTART])
     f.write("20_numbers.json")
@@ -311,6 +314,7 @@ CHOICE_WIDTH, CHOICE_HEIGHT = 220, 200
 
 def patterns_file():
     f = File()
+    number_card_pictures(f)
     f.kind("obj_maths_questionmark", f.picture("spr_maths_questionmark", CARD, CARD, text="?",
                                                color="#ffffff", card="#ff9f43"))
     f.kind("obj_wall", f.picture("spr_maths_wall", WALL_WIDTH, WALL_HEIGHT, shape="rect",
@@ -365,15 +369,17 @@ WORKSHEETS = [  # screen, sums, tokens without a box
 
 
 def worksheets_file():
+    # Sums on the left, their boxes beside them, the tokens in a column on the right;
+    # rows stand far enough apart that a token dropped on one box misses the next.
     f = File()
     for n in range(0, 11):
-        f.kind(f"obj_ase_{n}", f.picture(f"spr_ase_{n}", 170, 170, text=str(n), color=INK))
+        f.kind(f"obj_ase_{n}", f.picture(f"spr_ase_{n}", 150, 150, text=str(n), color=INK))
     for n in range(1, 11):
-        f.kind(f"obj_ase_ans_{n}", f.picture(f"spr_ase_ans_{n}", 160, 160, text=str(n),
+        f.kind(f"obj_ase_ans_{n}", f.picture(f"spr_ase_ans_{n}", 140, 140, text=str(n),
                                              color=INK, card="#ffe066"))
         f.kind(f"obj_maths_box{n}", "spr_maths_box")
-    f.picture("spr_maths_box", 180, 180, shape="square", color="#e8eef8")
-    f.kind("obj_maths_box_dummy", f.picture("spr_maths_box_dummy", 180, 180, shape="square",
+    f.picture("spr_maths_box", 160, 160, shape="square", color="#e8eef8")
+    f.kind("obj_maths_box_dummy", f.picture("spr_maths_box_dummy", 160, 160, shape="square",
                                             color="#c9f2d0"))
     heading = f.title("rm_worksheet", "Drag the answers")
     for screen, sums, spare in WORKSHEETS:
@@ -383,14 +389,14 @@ def worksheets_file():
             a, op, b = text.split()
             answer = int(a) + int(b) if op == "+" else int(a) - int(b)
             answers.append(answer)
-            y = 290 + 160 * i
+            y = 300 + 180 * i
             sum_picture = "spr_sum_" + text.replace(" + ", "_plus_").replace(" - ", "_minus_")
             f.picture(sum_picture, 560, 140, text=text.replace("-", "−") + " =", color=INK)
-            instances.append(at("obj_maths_sum", 760, y, picture=sum_picture))
-            instances.append(at(f"obj_maths_box{answer}", 1200, y))
+            instances.append(at("obj_maths_picture", 640, y, picture=sum_picture))
+            instances.append(at(f"obj_maths_box{answer}", 1080, y))
         tokens = sorted(set(answers) | set(spare))
         for i, n in enumerate(tokens):
-            instances.append(at(f"obj_ase_ans_{n}", 960 + 220 * (i - (len(tokens) - 1) / 2), 950))
+            instances.append(at(f"obj_ase_ans_{n}", 1600, 570 + 150 * (i - (len(tokens) - 1) / 2)))
         f.screen(screen, instances, [BACK_EXERCISES])
     f.write("70_worksheets.json")
 
@@ -417,12 +423,12 @@ def sums_file():
                 "rm_subtractions": f.title("rm_subtractions", "Subtraction")}
     for screen, thing, a, sign, b, result in SUM_LESSONS:
         instances = [title_at(headings[screen.rsplit("_", 1)[0]])]
-        row = [("obj_ase_" + str(a), a), ("obj_maths_sum", "spr_sign_" + names[sign]),
-               ("obj_ase_" + str(b), b), ("obj_maths_sum", "spr_sign_equals"),
+        row = [("obj_ase_" + str(a), a), ("obj_maths_picture", "spr_sign_" + names[sign]),
+               ("obj_ase_" + str(b), b), ("obj_maths_picture", "spr_sign_equals"),
                ("obj_ase_" + str(result), result)]
         for i, (kind, value) in enumerate(row):
             x = 360 + 300 * i
-            if kind == "obj_maths_sum":
+            if kind == "obj_maths_picture":
                 instances.append(at(kind, x, 760, picture=value))
                 continue
             instances.append(at(kind, x, 760))

@@ -29,7 +29,7 @@ void register_worksheets(Registry& registry) {
     registry.add_family<SpeakingPicture>("obj_ase_" + std::to_string(n),
                                          {.clip = "snd_" + std::to_string(n), .create_depth = -3});
   registry.add_plain("obj_maths_box_dummy");
-  registry.add_plain("obj_maths_sum");  // the picture of a sum or a sign
+  registry.add_plain("obj_maths_picture");  // a picture without behaviour: a sum, a sign, a number
   registry.add_family<SeriesAdvancer>("obj_adi_sub_nextroom",
                                       {.move_delay = 60,
                                        .last_screen = "rm_subtraction_worksheet",
