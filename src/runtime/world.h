@@ -54,6 +54,8 @@ class World {
   // Runs one frame, phases 1 to 8; the draw goes to the painter.
   void run_frame(Painter& painter);
   bool ended() const { return ended_; }
+  // This frame ended its screen, so its draw phase was cut short or skipped.
+  bool screen_ended() const { return screen_over_; }
   // The number of the frame being run, or last run; -1 before the first.
   std::int64_t frame() const { return frame_; }
 

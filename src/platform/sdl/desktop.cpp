@@ -2,11 +2,42 @@
 
 #include <iostream>
 
+#include "platform/sdl/app.h"
+
 namespace ts {
 
-int run_desktop(const Content&, const Registry&, const DesktopRun&) {
-  std::cerr << "tinyscholar: the desktop front end is not built yet; use --headless\n";
-  return 2;
+int run_desktop(const Content& content, const Registry& registry, const DesktopRun& run) {
+  sdl::DesktopOptions options;
+  options.start = run.start;
+  options.seed = run.seed;
+  options.clips_dir = run.build_dir / "clips";
+  const bool screenshot = !run.screenshot.empty();
+  if (screenshot) {
+    // One still picture: no sound, no pacing, the window at the screen's size.
+    options.sound = false;
+    options.hidden = true;
+    options.exact_size = true;
+  }
+  sdl::DesktopApp app(content, registry, options);
+  if (!app.error().empty()) {
+    std::cerr << "tinyscholar: " << app.error() << '\n';
+    return 2;
+  }
+  if (screenshot) {
+    for (std::int64_t f = 0; f < *run.frames; ++f)
+      if (!app.step(false)) break;
+    std::string message;
+    if (!app.save_screenshot(run.screenshot, message)) {
+      std::cerr << "tinyscholar: " << message << '\n';
+      return 2;
+    }
+    return 0;
+  }
+  while (app.step()) {
+    if (run.frames && app.world().frame() + 1 >= *run.frames) break;
+    app.wait_for_next_frame();
+  }
+  return 0;
 }
 
 }  // namespace ts

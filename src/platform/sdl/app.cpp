@@ -1,0 +1,212 @@
+#include "platform/sdl/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <iostream>
+#include <thread>
+
+namespace ts::sdl {
+
+DesktopApp::DesktopApp(const Content& content, const Registry& registry, DesktopOptions options)
+    : content_(content), options_(std::move(options)) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return;
+  }
+  sdl_ = true;
+
+  const ScreenId first = options_.start >= 0 && options_.start < static_cast<ScreenId>(content.screens.size())
+                             ? options_.start
+                             : 0;
+  const int sw = content.screens.empty() ? 1920 : content.screens[first].width;
+  const int sh = content.screens.empty() ? 1080 : content.screens[first].height;
+  Size size{sw, sh};
+  if (!options_.exact_size) {
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    size = window_size_for(usable.w, usable.h, sw, sh, 0.9);
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.hidden) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow("Tiny Scholar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                             size.h, flags);
+  if (!window_) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+    return;
+  }
+  stage_ = std::make_unique<Stage>(renderer_, content, options_.picture_bytes);
+
+  AudioPlayer* audio = &silent_;
+  if (options_.sound) {
+    audio_ = std::make_unique<SdlAudio>(content, AudioOptions{options_.clips_dir});
+    audio = audio_.get();
+  }
+  world_ = std::make_unique<World>(content, registry,
+                                   Services{audio, &device_, &ads_, &log_, nullptr}, options_.seed);
+  world_->start(first);
+  due_ = std::chrono::steady_clock::now();
+}
+
+DesktopApp::~DesktopApp() {
+  world_.reset();
+  audio_.reset();
+  stage_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdl_) SDL_Quit();
+}
+
+int DesktopApp::screen_w() const {
+  return world_->screen() == kNone ? content_.screens[0].width : world_->screen_width();
+}
+
+int DesktopApp::screen_h() const {
+  return world_->screen() == kNone ? content_.screens[0].height : world_->screen_height();
+}
+
+Point DesktopApp::window_to_screen(double wx, double wy) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const double px = ww > 0 ? wx * ow / ww : wx, py = wh > 0 ? wy * oh / wh : wy;
+  return to_screen(fit_screen(ow, oh, screen_w(), screen_h()), px, py);
+}
+
+void DesktopApp::queue(PointerEvent::Type type, Point at) {
+  // Moves between two other events collapse into the last one.
+  if (type == PointerEvent::Type::move && !pending_.empty() &&
+      pending_.back().type == PointerEvent::Type::move)
+    pending_.pop_back();
+  pending_.push_back({type, at.x, at.y});
+}
+
+void DesktopApp::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redraw_ = true;
+}
+
+void DesktopApp::handle(const SDL_Event& e) {
+  using Type = PointerEvent::Type;
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      else redraw_ = true;  // exposed, resized, shown, restored: show it again
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle_fullscreen();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches come as finger events; their mouse copies are skipped.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      queue(e.type == SDL_MOUSEBUTTONDOWN ? Type::down : Type::up, window_to_screen(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      queue(Type::move, window_to_screen(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // One finger is the pointer; the others are ignored until it lifts.
+      const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        if (finger_) break;
+        finger_ = id;
+      } else if (!finger_ || *finger_ != id) {
+        break;
+      }
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      const Point at = window_to_screen(e.tfinger.x * ww, e.tfinger.y * wh);
+      if (e.type == SDL_FINGERUP) finger_.reset();
+      queue(e.type == SDL_FINGERDOWN ? Type::down : e.type == SDL_FINGERUP ? Type::up : Type::move, at);
+      break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The canvases' pixels are gone with the textures; the pad makes new ones.
+      world_->discard_canvases();
+      stage_->drop_textures();
+      redraw_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+bool DesktopApp::step(bool present) {
+  if (!world_) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  if (quit_) return false;
+  for (const PointerEvent& p : pending_) world_->queue_pointer(p);
+  pending_.clear();
+
+  recorder_.begin();
+  world_->run_frame(recorder_);
+  if (!world_->screen_ended()) {
+    latest_ = recorder_.calls();
+    latest_canvas_changed_ = recorder_.canvas_changed();
+    have_latest_ = true;
+  }
+  if (present && have_latest_ && (redraw_ || latest_canvas_changed_ || latest_ != shown_)) {
+    stage_->draw(latest_, *world_, screen_w(), screen_h());
+    SDL_RenderPresent(renderer_);
+    ++presents_;
+    shown_ = latest_;
+    redraw_ = false;
+    latest_canvas_changed_ = false;
+  }
+  return !world_->ended();
+}
+
+void DesktopApp::wait_for_next_frame() {
+  const int fps = world_->screen() == kNone ? content_.screens[0].fps : world_->screen_info().fps;
+  const auto period = std::chrono::nanoseconds(1'000'000'000LL / std::max(1, fps));
+  const auto now = std::chrono::steady_clock::now();
+  due_ += period;
+  // Far behind (a stall, a debugger): start afresh instead of rushing to catch up.
+  if (now > due_ + 4 * period) due_ = now;
+  std::this_thread::sleep_until(due_);
+}
+
+bool DesktopApp::save_screenshot(const std::string& file, std::string& message) {
+  if (!world_) {
+    message = error_;
+    return false;
+  }
+  stage_->draw(latest_, *world_, screen_w(), screen_h());
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    message = std::string("cannot make the screenshot: ") + SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (!ok) message = std::string("cannot read the frame back: ") + SDL_GetError();
+  if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
+    ok = false;
+    message = "cannot write " + file + ": " + IMG_GetError();
+  }
+  SDL_FreeSurface(shot);
+  SDL_RenderPresent(renderer_);
+  return ok;
+}
+
+}  // namespace ts::sdl

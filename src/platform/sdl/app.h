@@ -1,0 +1,95 @@
+// The desktop app: a window, its frame loop, the pointer, sound and device.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/audio.h"
+#include "platform/sdl/device.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/stage.h"
+#include "runtime/world.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace ts::sdl {
+
+struct DesktopOptions {
+  ScreenId start = 0;
+  std::optional<std::uint64_t> seed;
+  std::filesystem::path clips_dir;
+  bool sound = true;
+  bool hidden = false;      // no window on the desktop (screenshots)
+  bool exact_size = false;  // the window at the screen's own size (screenshots)
+  std::size_t picture_bytes = 48u << 20;  // pictures kept ready to draw
+};
+
+class DesktopApp {
+ public:
+  DesktopApp(const Content& content, const Registry& registry, DesktopOptions options);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Set when no window could be made; nothing else works then.
+  const std::string& error() const { return error_; }
+
+  // Handles waiting events, runs one frame and, with `present`, shows it when
+  // it differs from what is shown. False once the window closed or the app ended.
+  bool step(bool present = true);
+  // Sleeps until the next frame is due, at the current screen's frame rate.
+  void wait_for_next_frame();
+  // Draws the latest whole frame and writes it as a PNG; false with a message.
+  bool save_screenshot(const std::string& file, std::string& message);
+
+  World& world() { return *world_; }
+  SdlAudio* audio() { return audio_.get(); }
+  const Stage& stage() const { return *stage_; }
+  std::int64_t presents() const { return presents_; }
+
+  // A window pixel to screen units (the pointer's mapping).
+  Point window_to_screen(double wx, double wy) const;
+
+ private:
+  void handle(const SDL_Event& event);
+  void queue(PointerEvent::Type type, Point at);
+  void toggle_fullscreen();
+  int screen_w() const;
+  int screen_h() const;
+
+  const Content& content_;
+  DesktopOptions options_;
+  std::string error_;
+  bool sdl_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Stage> stage_;
+  std::unique_ptr<SdlAudio> audio_;
+  SilentAudio silent_;
+  SdlDevice device_;
+  NoAds ads_;
+  StderrLog log_;
+  std::unique_ptr<World> world_;
+
+  FrameRecorder recorder_;
+  std::vector<DrawCall> latest_;  // the last whole frame's calls
+  bool latest_canvas_changed_ = false;
+  bool have_latest_ = false;
+  std::vector<DrawCall> shown_;   // what the window shows
+  bool redraw_ = true;            // the window needs a full present
+  std::int64_t presents_ = 0;
+  bool quit_ = false;
+
+  std::vector<PointerEvent> pending_;
+  std::optional<std::int64_t> finger_;  // the one finger that is the pointer
+  std::chrono::steady_clock::time_point due_{};
+};
+
+}  // namespace ts::sdl

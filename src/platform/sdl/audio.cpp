@@ -1,0 +1,138 @@
+#include "platform/sdl/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace ts::sdl {
+
+bool safe_clip_name(const std::string& name) {
+  if (name.empty() || name.size() > 128) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+  });
+}
+
+SdlAudio::SdlAudio(const Content& content, AudioOptions options)
+    : content_(content), options_(std::move(options)), cache_(content.clips.size()) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << "tinyscholar: no audio device (" << SDL_GetError() << "); running silent\n";
+    return;
+  }
+  if (Mix_OpenAudio(options_.rate, MIX_DEFAULT_FORMAT, 2, options_.buffer_samples) != 0) {
+    std::cerr << "tinyscholar: no audio device (" << Mix_GetError() << "); running silent\n";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  channels_.resize(static_cast<size_t>(Mix_AllocateChannels(options_.channels)));
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (Cached& c : cache_)
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::sounding(int channel) const {
+  return channels_[channel].clip != kNone && Mix_Playing(channel) != 0;
+}
+
+Mix_Chunk* SdlAudio::load(ClipId clip) {
+  Cached& c = cache_[clip];
+  c.used = ++clock_;
+  if (c.chunk || c.failed) return c.chunk;
+  const std::string& name = content_.clips[clip].name;
+  if (!safe_clip_name(name)) {
+    std::cerr << "tinyscholar: the clip name \"" << name << "\" is not a file name; it stays silent\n";
+    c.failed = true;
+    return nullptr;
+  }
+  const std::filesystem::path path = options_.clips_dir / (name + ".wav");
+  c.chunk = Mix_LoadWAV(path.c_str());
+  if (!c.chunk) {
+    std::cerr << "tinyscholar: cannot play " << name << " (" << Mix_GetError()
+              << "); it stays silent\n";
+    c.failed = true;
+    return nullptr;
+  }
+  cached_bytes_ += c.chunk->alen;
+  trim_cache();
+  return c.chunk;
+}
+
+void SdlAudio::trim_cache() {
+  while (cached_bytes_ > options_.cache_bytes) {
+    // The least recently played clip that is not sounding now.
+    ClipId oldest = kNone;
+    for (ClipId id = 0; id < static_cast<ClipId>(cache_.size()); ++id) {
+      const Cached& c = cache_[id];
+      if (!c.chunk || c.used == clock_) continue;
+      bool busy = false;
+      for (int ch = 0; ch < static_cast<int>(channels_.size()) && !busy; ++ch)
+        busy = sounding(ch) && Mix_GetChunk(ch) == c.chunk;
+      if (!busy && (oldest == kNone || c.used < cache_[oldest].used)) oldest = id;
+    }
+    if (oldest == kNone) return;
+    cached_bytes_ -= cache_[oldest].chunk->alen;
+    Mix_FreeChunk(cache_[oldest].chunk);
+    cache_[oldest].chunk = nullptr;
+  }
+}
+
+int SdlAudio::choose_channel(int priority) const {
+  int best = -1;
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
+    if (!sounding(ch)) return ch;
+    const Channel& c = channels_[ch];
+    if (c.priority > priority) continue;
+    if (best < 0 || c.priority < channels_[best].priority ||
+        (c.priority == channels_[best].priority && c.started < channels_[best].started))
+      best = ch;
+  }
+  return best;
+}
+
+void SdlAudio::play(ClipId clip, int priority) {
+  if (!open_ || clip < 0 || clip >= static_cast<ClipId>(cache_.size())) return;
+  Mix_Chunk* chunk = load(clip);
+  if (!chunk) return;
+  const int ch = choose_channel(priority);
+  if (ch < 0) return;  // every channel plays something more important
+  Mix_HaltChannel(ch);
+  if (Mix_PlayChannel(ch, chunk, 0) < 0) return;
+  channels_[ch] = {clip, priority, ++clock_};
+}
+
+void SdlAudio::stop(ClipId clip) {
+  if (!open_ || clip < 0 || clip >= static_cast<ClipId>(cache_.size())) return;
+  const Mix_Chunk* chunk = cache_[clip].chunk;
+  if (!chunk) return;
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
+    if (Mix_GetChunk(ch) == chunk && Mix_Playing(ch)) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::stop_all() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+std::vector<ClipId> SdlAudio::playing() const {
+  std::vector<ClipId> out;
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
+    if (sounding(ch)) out.push_back(channels_[ch].clip);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+int SdlAudio::cached_clips() const {
+  return static_cast<int>(std::count_if(cache_.begin(), cache_.end(),
+                                        [](const Cached& c) { return c.chunk != nullptr; }));
+}
+
+}  // namespace ts::sdl

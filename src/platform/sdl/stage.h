@@ -1,0 +1,91 @@
+// The frame's draw calls, recorded, and drawn with the SDL renderer.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/pictures.h"
+#include "runtime/world.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ts::sdl {
+
+struct DrawCall {
+  enum class What : std::uint8_t { picture, canvas };
+  What what = What::picture;
+  int id = kNone;  // a PictureId or a CanvasId
+  int frame = 0;
+  double x = 0, y = 0, xscale = 1, yscale = 1;
+  bool operator==(const DrawCall&) const = default;
+};
+
+// Records what the World's draw phase asks; nothing is drawn yet.
+class FrameRecorder : public Painter {
+ public:
+  void begin() {
+    calls_.clear();
+    canvas_changed_ = false;
+  }
+  void picture(PictureId picture, int frame, double x, double y, double xscale,
+               double yscale) override {
+    calls_.push_back({DrawCall::What::picture, picture, frame, x, y, xscale, yscale});
+  }
+  void canvas(CanvasId id, const Canvas& canvas, double x, double y) override {
+    calls_.push_back({DrawCall::What::canvas, id, 0, x, y, 1, 1});
+    if (!canvas.dirty().empty()) canvas_changed_ = true;
+  }
+  const std::vector<DrawCall>& calls() const { return calls_; }
+  bool canvas_changed() const { return canvas_changed_; }
+
+ private:
+  std::vector<DrawCall> calls_;
+  bool canvas_changed_ = false;
+};
+
+class Stage {
+ public:
+  Stage(SDL_Renderer* renderer, const Content& content, std::size_t picture_bytes);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  // Draws the calls into the back buffer: the bars, the screen, each call.
+  void draw(const std::vector<DrawCall>& calls, World& world, int screen_w, int screen_h);
+  // The renderer lost its textures: make them again when next drawn.
+  void drop_textures();
+
+  std::size_t picture_bytes() const { return picture_bytes_; }
+  int pictures_kept() const { return static_cast<int>(pictures_.size()); }
+  std::int64_t pictures_made() const { return made_; }
+
+ private:
+  struct Kept {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;
+  };
+  struct CanvasTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    bool fresh = true;
+  };
+  SDL_Texture* picture_texture(PictureId picture, int frame);
+  SDL_Texture* canvas_texture(CanvasId id, Canvas& canvas);
+  void trim();
+
+  SDL_Renderer* renderer_;
+  const Content& content_;
+  std::size_t budget_;
+  PictureMaker maker_;
+  std::unordered_map<std::uint64_t, Kept> pictures_;
+  std::unordered_map<CanvasId, CanvasTexture> canvases_;
+  std::size_t picture_bytes_ = 0;
+  std::uint64_t tick_ = 0;
+  std::int64_t made_ = 0;
+  bool premultiplied_ok_ = true;
+};
+
+}  // namespace ts::sdl

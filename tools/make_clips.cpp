@@ -1,0 +1,165 @@
+// Speaks every clip of the content's clip list into <out>/<name>.wav with
+// espeak-ng. Only clips whose words or voice changed are spoken again.
+//
+//   make_clips --content DIR --out DIR [--jobs N]
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/register_all.h"
+#include "content/loader.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kManifest = "clips.json";
+
+int fail(const std::string& message) {
+  std::cerr << "make_clips: " << message << '\n';
+  return 2;
+}
+
+bool safe_name(const std::string& name) {
+  return !name.empty() && name.size() <= 128 &&
+         std::all_of(name.begin(), name.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '-';
+         });
+}
+
+// The espeak-ng voice for a clip's voice: a clear English one, or Hindi.
+std::vector<std::string> voice_args(const std::string& voice) {
+  if (voice == "hi") return {"-v", "hi", "-s", "130"};
+  return {"-v", "en-us", "-s", "140"};
+}
+
+struct Job {
+  std::string name;
+  fs::path words, part, wav;
+  pid_t pid = -1;
+};
+
+// Starts espeak-ng on one clip; the words go through a file, never the command line.
+bool start(Job& job, const std::string& voice) {
+  std::vector<std::string> args = {"espeak-ng"};
+  for (auto& a : voice_args(voice)) args.push_back(a);
+  args.insert(args.end(), {"-w", job.part.string(), "-f", job.words.string()});
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return posix_spawnp(&job.pid, "espeak-ng", nullptr, nullptr, argv.data(), environ) == 0;
+}
+
+bool finish(Job& job) {
+  int status = 0;
+  if (waitpid(job.pid, &status, 0) < 0) return false;
+  std::error_code ec;
+  fs::remove(job.words, ec);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  const auto size = fs::file_size(job.part, ec);
+  if (ec || size <= 44) return false;  // a header without sound
+  fs::rename(job.part, job.wav, ec);
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string content_dir, out_dir;
+  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return fail("option " + a + " needs a value");
+    const std::string v = argv[++i];
+    if (a == "--content") content_dir = v;
+    else if (a == "--out") out_dir = v;
+    else if (a == "--jobs") jobs = static_cast<unsigned>(std::max(1, std::atoi(v.c_str())));
+    else return fail("unknown option \"" + a + "\"");
+  }
+  if (content_dir.empty() || out_dir.empty()) return fail("usage: make_clips --content DIR --out DIR [--jobs N]");
+
+  ts::Registry registry;
+  ts::register_all(registry);
+  auto loaded = ts::load_content(content_dir, registry);
+  if (!loaded.content) {
+    for (const auto& e : loaded.errors) std::cerr << e << '\n';
+    return 2;
+  }
+  const auto& clips = loaded.content->clips;
+  for (const auto& c : clips)
+    if (!safe_name(c.name)) return fail("the clip name \"" + c.name + "\" cannot be a file name");
+
+  const fs::path out(out_dir);
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (ec) return fail("cannot make " + out.string() + ": " + ec.message());
+
+  nlohmann::json before = nlohmann::json::object();
+  if (std::ifstream in(out / kManifest); in) {
+    before = nlohmann::json::parse(in, nullptr, false);
+    if (!before.is_object()) before = nlohmann::json::object();
+  }
+
+  nlohmann::json after = nlohmann::json::object();
+  std::vector<std::pair<Job, std::string>> todo;  // job and voice
+  for (const auto& c : clips) {
+    const nlohmann::json entry = {{"words", c.words}, {"voice", c.voice}};
+    after[c.name] = entry;
+    const fs::path wav = out / (c.name + ".wav");
+    const bool same = before.contains(c.name) && before[c.name] == entry;
+    if (same && fs::file_size(wav, ec) > 44 && !ec) continue;
+    Job job{c.name, out / (c.name + ".words"), out / (c.name + ".wav.part"), wav};
+    std::ofstream(job.words) << c.words << '\n';
+    todo.emplace_back(std::move(job), c.voice);
+  }
+
+  // A few speakers at a time.
+  std::vector<std::string> failed;
+  size_t next = 0, done = 0;
+  std::vector<Job*> running;
+  while (done < todo.size()) {
+    while (next < todo.size() && running.size() < jobs) {
+      auto& [job, voice] = todo[next++];
+      if (!start(job, voice)) {
+        return fail("cannot run espeak-ng (is it installed?)");
+      }
+      running.push_back(&job);
+    }
+    Job* job = running.front();
+    running.erase(running.begin());
+    if (!finish(*job)) failed.push_back(job->name);
+    ++done;
+  }
+  if (!failed.empty()) {
+    for (const auto& n : failed) std::cerr << "make_clips: espeak-ng made no sound for " << n << '\n';
+    return 2;
+  }
+
+  // Clips no longer listed go.
+  for (const auto& entry : fs::directory_iterator(out, ec)) {
+    const fs::path p = entry.path();
+    if (p.extension() == ".wav" && !after.contains(p.stem().string())) fs::remove(p, ec);
+  }
+  const fs::path tmp = out / (std::string(kManifest) + ".part");
+  std::ofstream(tmp) << after.dump(1) << '\n';
+  fs::rename(tmp, out / kManifest, ec);
+  if (ec) return fail("cannot write " + (out / kManifest).string() + ": " + ec.message());
+  std::cout << "make_clips: " << clips.size() << " clips, " << todo.size() << " spoken\n";
+  return 0;
+}
