@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ts {
 
@@ -23,15 +24,57 @@ std::uint8_t blend_channel(int src, int dst, int alpha) {
   return static_cast<std::uint8_t>((src * alpha + dst * (255 - alpha) + 127) / 255);
 }
 
+// Floor and ceiling of values known to lie within the canvas's columns.
+int floor_int(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+int ceil_int(double v) {
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+
+// One covered run of a row, by blend: an opaque cover or a full subtract is a fill.
+void blend_run(Rgba* p, Rgba* end, Rgba c, BlendMode mode) {
+  if (mode == BlendMode::subtract) {
+    if (c == Rgba{255, 255, 255, 255}) {
+      std::fill(p, end, Rgba{0, 0, 0, 0});
+      return;
+    }
+    const int kr = 255 - c.r, kg = 255 - c.g, kb = 255 - c.b, ka = 255 - c.a;
+    for (; p != end; ++p) {
+      p->r = static_cast<std::uint8_t>(p->r * kr / 255);
+      p->g = static_cast<std::uint8_t>(p->g * kg / 255);
+      p->b = static_cast<std::uint8_t>(p->b * kb / 255);
+      p->a = static_cast<std::uint8_t>(p->a * ka / 255);
+    }
+  } else if (c.a == 255) {
+    std::uint32_t word;
+    std::memcpy(&word, &c, sizeof word);
+    for (; p != end; ++p) std::memcpy(static_cast<void*>(p), &word, sizeof word);
+  } else {
+    for (; p != end; ++p) {
+      const int out_a = c.a + p->a * (255 - c.a) / 255;
+      p->r = blend_channel(c.r, p->r, c.a);
+      p->g = blend_channel(c.g, p->g, c.a);
+      p->b = blend_channel(c.b, p->b, c.a);
+      p->a = static_cast<std::uint8_t>(out_a);
+    }
+  }
+}
+
 }  // namespace
 
 void Canvas::fill_circle(double cx, double cy, double radius, Rgba c, BlendMode mode) {
-  if (radius < 0 || width_ == 0 || height_ == 0) return;
+  if (!(radius >= 0) || width_ == 0 || height_ == 0) return;
   // Pixel centres within the radius are covered.
-  int x0 = std::max(0, static_cast<int>(std::ceil(cx - radius - 0.5)));
-  int x1 = std::min(width_ - 1, static_cast<int>(std::floor(cx + radius - 0.5)));
-  int y0 = std::max(0, static_cast<int>(std::ceil(cy - radius - 0.5)));
-  int y1 = std::min(height_ - 1, static_cast<int>(std::floor(cy + radius - 0.5)));
+  const double left = std::ceil(cx - radius - 0.5), right = std::floor(cx + radius - 0.5);
+  const double top = std::ceil(cy - radius - 0.5), bottom = std::floor(cy + radius - 0.5);
+  if (!(right >= 0 && left <= width_ - 1 && bottom >= 0 && top <= height_ - 1)) return;
+  const int x0 = static_cast<int>(std::max(0.0, left));
+  const int x1 = static_cast<int>(std::min(width_ - 1.0, right));
+  const int y0 = static_cast<int>(std::max(0.0, top));
+  const int y1 = static_cast<int>(std::min(height_ - 1.0, bottom));
   if (x0 > x1 || y0 > y1) return;
   const double r2 = radius * radius;
   for (int y = y0; y <= y1; ++y) {
@@ -39,26 +82,13 @@ void Canvas::fill_circle(double cx, double cy, double radius, Rgba c, BlendMode 
     const double rest = r2 - dy * dy;
     if (rest < 0) continue;
     const double half = std::sqrt(rest);
-    int a = std::max(x0, static_cast<int>(std::ceil(cx - half - 0.5)));
-    int b = std::min(x1, static_cast<int>(std::floor(cx + half - 0.5)));
+    const double lo = cx - half - 0.5, hi = cx + half - 0.5;
+    if (lo > x1 || hi < x0) continue;
+    const int a = lo <= x0 ? x0 : ceil_int(lo);
+    const int b = hi >= x1 ? x1 : floor_int(hi);
+    if (a > b) continue;
     Rgba* row = pixels_.data() + static_cast<size_t>(y) * width_;
-    for (int x = a; x <= b; ++x) {
-      Rgba& p = row[x];
-      if (mode == BlendMode::subtract) {
-        p.r = static_cast<std::uint8_t>(p.r * (255 - c.r) / 255);
-        p.g = static_cast<std::uint8_t>(p.g * (255 - c.g) / 255);
-        p.b = static_cast<std::uint8_t>(p.b * (255 - c.b) / 255);
-        p.a = static_cast<std::uint8_t>(p.a * (255 - c.a) / 255);
-      } else if (c.a == 255) {
-        p = c;
-      } else {
-        const int out_a = c.a + p.a * (255 - c.a) / 255;
-        p.r = blend_channel(c.r, p.r, c.a);
-        p.g = blend_channel(c.g, p.g, c.a);
-        p.b = blend_channel(c.b, p.b, c.a);
-        p.a = static_cast<std::uint8_t>(out_a);
-      }
-    }
+    blend_run(row + a, row + b + 1, c, mode);
   }
   mark(x0, y0, x1 + 1, y1 + 1);
 }

@@ -16,6 +16,7 @@ struct Rgba {
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
   bool empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const PixelRect&) const = default;
 };
 
 class Canvas {

@@ -1,0 +1,92 @@
+// The colouring and dot-to-dot pages of the real content.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pad_world.h"
+#include "support/scenario.h"
+
+namespace ts::test {
+namespace {
+
+std::vector<std::string> pad_pages() {
+  std::vector<std::string> pages;
+  for (const Screen& s : real().content.screens)
+    if (s.name.rfind("rm_coloring_", 0) == 0 || s.name.rfind("rm_dot_to_dot_", 0) == 0)
+      pages.push_back(s.name);
+  return pages;
+}
+
+int count(const std::vector<Dumped>& dump, const std::string& kind) {
+  int n = 0;
+  for (const auto& d : dump) n += d.kind == kind;
+  return n;
+}
+
+TEST(PadPages, EachPageHoldsThePadAndItsButtonsClearOfTheTools) {
+  const auto pages = pad_pages();
+  ASSERT_GE(pages.size(), 10u);
+  EXPECT_EQ(pages.front(), "rm_coloring_01");
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page);
+    const auto dump = dump_screen(page);
+    EXPECT_EQ(count(dump, "obj_notepad"), 1);
+    EXPECT_EQ(count(dump, "obj_btn_reset"), 1);
+    EXPECT_EQ(count(dump, "obj_backtomainhome"), 1);
+    for (const auto& d : dump) {
+      if (d.kind == "obj_backtomainhome") {
+        EXPECT_EQ(d.depth, -10);
+      }
+      if (d.kind == "obj_color_left_btn" || d.kind == "obj_color_right_btn") {
+        EXPECT_EQ(d.depth, -2);
+        EXPECT_GT(d.left, 192);  // over the canvas, not under a side bar
+        EXPECT_LT(d.right, 1728);
+      }
+      if (d.kind == "obj_pad_outline" || d.kind == "obj_pad_dot") {
+        EXPECT_GT(d.depth, -5);
+      }
+      if (d.kind.rfind("obj_btn", 0) == 0 || d.kind.rfind("obj_back", 0) == 0 ||
+          d.kind.rfind("obj_color", 0) == 0) {
+        const bool on_tools = d.left <= 176 && d.bottom >= 216;  // the tool icons from y = 216
+        EXPECT_FALSE(on_tools) << d.kind;
+        EXPECT_LT(d.right, 1728) << d.kind << " reaches the palette";
+      }
+    }
+  }
+}
+
+TEST(PadPages, TheRestartButtonLosesThePictureAndKeepsTheTools) {
+  PadWorld w(TS_CONTENT_DIR, "rm_coloring_01", true);
+  w.frame();
+  w.tap(1824, 288);  // green
+  w.tap(96, 488);    // eraser active
+  w.tap(96, 488);    // its sizes
+  w.tap(256, 488);   // eraser 8
+  w.tap(96, 296);    // back to the brush
+  w.tap(1000, 600);
+  ASSERT_EQ(w.under(1000, 600), (Rgba{0, 128, 0, 255}));
+  const auto [x, y] = centre_of("rm_coloring_01", "obj_btn_reset");
+  w.tap(x, y);
+  w.frame();
+  EXPECT_EQ(w.under(1000, 600).a, 0);
+  EXPECT_EQ(w.pad().brushcolor, 32768);
+  EXPECT_EQ(w.pad().erasersize, 8);
+  EXPECT_FALSE(w.pad().erase);
+}
+
+TEST(PadPages, TheTraceDumpsThePadsFields) {
+  const auto dump = parse_dump(run("1 down 1824 480\n2 up 1824 480\n3 dump\n", {"rm_dot_to_dot_01", 4, 1}));
+  for (const auto& d : dump) {
+    if (d.kind != "obj_notepad") continue;
+    EXPECT_EQ(d.depth, -5);
+    EXPECT_EQ(d.field("brushcolor"), "65535");
+    EXPECT_EQ(d.field("brushsizes"), "8,16,22");
+    EXPECT_EQ(d.field("mouse_start"), "480");
+    return;
+  }
+  FAIL() << "no obj_notepad in the dump";
+}
+
+}  // namespace
+}  // namespace ts::test
