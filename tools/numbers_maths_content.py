@@ -333,27 +333,34 @@ def patterns_file():
 # ---------------------------------------------------------------- count and match
 
 def count_match_file(rng):
+    # Above each shadow stand as many things as its number; the tokens wait below.
     f = File()
     for n in range(1, 11):
-        dots = " ".join(["●"] * n)
         f.kind(f"obj_cm_main_{n}", f.picture(f"spr_cm_main_{n}", 200, 200, text=str(n),
                                              color=INK, card="#ffe066"))
-        f.kind(f"spr_cm_shadow_{n:02d}", f.picture(f"spr_cm_shadow_{n:02d}", 240, 280,
+        f.kind(f"spr_cm_shadow_{n:02d}", f.picture(f"spr_cm_shadow_{n:02d}", 220, 220,
                                                    text=str(n), color="#b0b0b0",
-                                                   card="#ececec", caption=dots))
-        f.kind(f"obj_cm_dummy_{n}", f.picture(f"spr_cm_dummy_{n}", 240, 280, text=str(n),
-                                              color=INK, card="#b8f2c2", caption=dots))
+                                                   card="#ececec"))
+        f.kind(f"obj_cm_dummy_{n}", f.picture(f"spr_cm_dummy_{n}", 220, 220, text=str(n),
+                                              color=INK, card="#b8f2c2"))
     heading = f.title("rm_nos", "Count and match")
-    for first, name in ((1, "rm_nos1to5"), (6, "rm_nos6to10")):
+    for first, name, thing in ((1, "rm_nos1to5", "🍎"), (6, "rm_nos6to10", "⭐")):
+        counter = f.picture("spr_cm_count_" + name, 44, 44, emoji=thing)
         numbers = list(range(first, first + 5))
         order = numbers[:]
         while any(a == b for a, b in zip(order, numbers)):
             rng.shuffle(order)
         instances = [title_at(heading)]
         for i, n in enumerate(numbers):
-            instances.append(at(f"spr_cm_shadow_{n:02d}", 400 + 280 * i, 380))
+            x = 400 + 280 * i
+            for j in range(n):
+                row, col = divmod(j, 5)
+                in_row = min(5, n - 5 * row)
+                instances.append(at("obj_maths_picture", x + 48 * (col - (in_row - 1) / 2),
+                                    250 + 52 * row, picture=counter))
+            instances.append(at(f"spr_cm_shadow_{n:02d}", x, 460))
         for i, n in enumerate(order):
-            instances.append(at(f"obj_cm_main_{n}", 400 + 280 * i, 820))
+            instances.append(at(f"obj_cm_main_{n}", 400 + 280 * i, 840))
         f.screen(name, instances, [BACK_EXERCISES])
     f.write("60_count_match.json")
 
@@ -433,8 +440,10 @@ def sums_file():
                 continue
             instances.append(at(kind, x, 760))
             for j in range(value):
-                instances.append(at(thing, x - 60 + 120 * (j % 2), 300 + 110 * (j // 2),
-                                    scale=0.45))
+                row, col = divmod(j, 2)
+                in_row = min(2, value - 2 * row)
+                instances.append(at(thing, x + 130 * (col - (in_row - 1) / 2), 320 + 125 * row,
+                                    scale=0.5))
         back = BACK_ADD_SUB
         f.screen(screen, instances, [back, PAGES])
     f.picture("spr_sign_less", 160, 160, text="<", color="#d9480f")

@@ -43,12 +43,13 @@ TEST(CountAndMatch, ADropOnItsShadowLeavesTheCopyThatClicksThenSaysTheNumber) {
 TEST(CountAndMatch, ATokenDroppedOffItsShadowSpringsBackSilently) {
   auto dump = dump_screen("rm_nos1to5");
   const Dumped token = of_kind(dump, cm_token(3))[0];
-  const Dumped other = of_kind(dump, shadow(4))[0];
+  const Dumped own = of_kind(dump, shadow(3))[0], other = of_kind(dump, shadow(4))[0];
+  const double clear = own.bottom + (token.bottom - token.top) / 2 + 20;  // just below its shadow
   struct Case {
     std::string what;
     double x, y;
   };
-  for (const Case& c : {Case{"beside", 960, 650}, Case{"on shadow 04", other.cx(), other.cy()}}) {
+  for (const Case& c : {Case{"beside", own.cx(), clear}, Case{"on shadow 04", other.cx(), other.cy()}}) {
     auto trace = run(drag(token.cx(), token.cy(), c.x, c.y, 10) + "14 dump\n", {"rm_nos1to5", 20, 1});
     EXPECT_TRUE(with_verb(trace, "play").empty()) << c.what;
     auto after = parse_dump(lines_at(trace, 14));
