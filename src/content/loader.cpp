@@ -86,16 +86,34 @@ class Loader {
     std::stringstream buf;
     buf << in.rdbuf();
     const std::string text = buf.str();
+    // The parser keeps only the last of two equal keys: refuse them instead.
+    // Counting keys is cheap; only a file that has a duplicate is read again
+    // to say where.
+    std::vector<std::size_t> keys;
+    bool twice = false;
     json doc;
     try {
-      doc = json::parse(text);
+      doc = json::parse(text, [&](int, json::parse_event_t event, json& parsed) {
+        using E = json::parse_event_t;
+        if (event == E::object_start) keys.push_back(0);
+        else if (event == E::key) ++keys.back();
+        else if (event == E::object_end) {
+          twice = twice || keys.back() != parsed.size();
+          keys.pop_back();
+        }
+        return true;
+      });
     } catch (const json::parse_error& e) {
       error(shown, "", "not valid JSON: " + parse_fault(e.what()));
       return std::nullopt;
     }
-    // The parser keeps only the last of two equal keys: refuse them instead.
     DuplicateKeys dup;
-    json::sax_parse(text, &dup);
+    if (twice) {
+      doc = json::parse(text, [&dup](int, json::parse_event_t event, json& parsed) {
+        dup.see(event, parsed);
+        return true;
+      });
+    }
     if (!dup.found.empty()) {
       error(shown, dup.found, "key given twice in one object");
       return std::nullopt;
@@ -114,7 +132,7 @@ class Loader {
   }
 
   // Finds the first key that an object gives twice, as a JSON pointer.
-  struct DuplicateKeys : nlohmann::json_sax<json> {
+  struct DuplicateKeys {
     struct Level {
       bool array = false;
       long index = -1;
@@ -124,38 +142,22 @@ class Loader {
     std::vector<Level> levels;
     std::string found;
 
-    void child() {
-      if (!levels.empty() && levels.back().array) ++levels.back().index;
-    }
-    bool null() override { return child(), true; }
-    bool boolean(bool) override { return child(), true; }
-    bool number_integer(number_integer_t) override { return child(), true; }
-    bool number_unsigned(number_unsigned_t) override { return child(), true; }
-    bool number_float(number_float_t, const string_t&) override { return child(), true; }
-    bool string(string_t&) override { return child(), true; }
-    bool binary(binary_t&) override { return child(), true; }
-    bool start_object(std::size_t) override {
-      child();
-      levels.push_back({});
-      return true;
-    }
-    bool start_array(std::size_t) override {
-      child();
-      levels.push_back({});
-      levels.back().array = true;
-      return true;
-    }
-    bool end_object() override { return levels.pop_back(), true; }
-    bool end_array() override { return levels.pop_back(), true; }
-    bool key(string_t& k) override {
-      Level& l = levels.back();
-      l.key = k;
-      if (l.keys.insert(k).second) return true;
-      for (const Level& e : levels) found += "/" + (e.array ? std::to_string(e.index) : escape(e.key));
-      return false;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-      return false;
+    void see(json::parse_event_t event, const json& parsed) {
+      using E = json::parse_event_t;
+      if (event == E::object_start || event == E::array_start || event == E::value) {
+        if (!levels.empty() && levels.back().array) ++levels.back().index;
+      }
+      if (event == E::object_start || event == E::array_start) {
+        levels.emplace_back();
+        levels.back().array = event == E::array_start;
+      } else if (event == E::object_end || event == E::array_end) {
+        levels.pop_back();
+      } else if (event == E::key && found.empty()) {
+        Level& l = levels.back();
+        l.key = parsed.get<std::string>();
+        if (l.keys.insert(l.key).second) return;
+        for (const Level& e : levels) found += "/" + (e.array ? std::to_string(e.index) : escape(e.key));
+      }
     }
   };
 

@@ -161,7 +161,7 @@ void World::pointer_phase() {
       pointer_.held = false;
       pointer_.released = true;
     }
-    std::vector<Instance*> targets;
+    std::vector<Instance*>& targets = scratch_;  // handlers never re-enter this phase
     under_pointer(targets);
     for (Instance* inst : targets) {
       if (!inst->alive_) continue;
@@ -230,9 +230,11 @@ void World::draw_phase(Painter& painter) {
     if (inst->alive_ && inst->visible &&
         ((inst->hooks() & kHookDraw) || inst->picture != kNone))
       draw_order_.push_back(inst.get());
-  // Greater depth is drawn first; lower depth ends in front.
-  std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  // Greater depth is drawn first; lower depth ends in front; equal depths keep
+  // creation order (ids rise with it). std::sort does not allocate.
+  std::sort(draw_order_.begin(), draw_order_.end(), [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
+  });
   for (Instance* inst : draw_order_) {
     if (!inst->alive_) continue;
     if (inst->hooks() & kHookDraw) {

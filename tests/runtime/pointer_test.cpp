@@ -177,5 +177,21 @@ TEST(Motion, ABounceLeavesTheWall) {
   EXPECT_EQ(rig.log, (Lines{"0 screen rm_a", "0 touch at y=99", "5 touch at y=104"}));
 }
 
+TEST(Draw, GreaterDepthFirstThenCreationOrder) {
+  Rig rig;
+  rig.kind("obj_a", {});
+  rig.kind("obj_hidden", {.create = [](World&, Instance& i) { i.visible = false; }});
+  rig.kind("obj_bare", {}, "");
+  rig.screen("rm_a", {{"obj_a", 1, 0, 0},
+                      {"obj_a", 2, 0, -5},
+                      {"obj_a", 3, 0, 10},
+                      {"obj_hidden", 4, 0, 20},
+                      {"obj_a", 5, 0, 0},
+                      {"obj_bare", 6, 0, 30},
+                      {"obj_a", 7, 0, 10}});
+  rig.run_to(0);
+  EXPECT_EQ(rig.drawn_x, (std::vector<double>{3, 7, 1, 5, 2}));
+}
+
 }  // namespace
 }  // namespace ts::test

@@ -182,10 +182,11 @@ class Rig : public AudioPlayer, public WorldObserver, public Painter {
   void stop_all() override { note(*world_, "stopall"); }
   void screen_started(ScreenId s) override { note(*world_, "screen " + content_.screens[s].name); }
   void app_ended() override { note(*world_, "end"); }
-  void picture(PictureId, int, double, double, double, double) override {}
+  void picture(PictureId, int, double x, double, double, double) override { drawn_x.push_back(x); }
   void canvas(CanvasId, const Canvas&, double, double) override {}
 
   std::vector<std::string> log;
+  std::vector<double> drawn_x;  // x of each picture drawn, in draw order
 
  private:
   Content content_;
