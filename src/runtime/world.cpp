@@ -358,12 +358,17 @@ void World::set_picture(Instance& inst, PictureId picture) {
   }
 }
 
+// A clip named by its place in the list may lie past the end of a short list.
+bool World::known_clip(ClipId clip) const {
+  return clip >= 0 && clip < static_cast<int>(content_.clips.size());
+}
+
 void World::play(ClipId clip, int priority) {
-  if (clip != kNone) services_.audio->play(clip, priority);
+  if (known_clip(clip)) services_.audio->play(clip, priority);
 }
 
 void World::stop(ClipId clip) {
-  if (clip != kNone) services_.audio->stop(clip);
+  if (known_clip(clip)) services_.audio->stop(clip);
 }
 
 void World::stop_all() { services_.audio->stop_all(); }

@@ -123,6 +123,7 @@ class World {
   template <class Fn>
   void dispatch(Fn&& fn);
   bool halted() const { return screen_over_ || ended_; }
+  bool known_clip(ClipId clip) const;
   void begin_screen();
   void end_screen();
   void timers_phase();

@@ -98,6 +98,22 @@ TEST(Timers, TimerLeftAndBadIndex) {
   EXPECT_EQ(w.timer_left(a, 1), 7);
 }
 
+TEST(Clips, IdsOutsideTheListAreIgnored) {
+  Rig rig;
+  rig.kind("obj_a", {.create = [](World& w, Instance&) {
+                       for (ClipId c : {kNone, 3, 999, -7}) {
+                         w.play(c, 1);
+                         w.stop(c);
+                       }
+                       w.play(2, 10);
+                       w.stop(0);
+                       w.stop_all();
+                     }});
+  rig.screen("rm_a", {{"obj_a", 0, 0}});
+  rig.run_to(0);
+  EXPECT_EQ(rig.log, (Lines{"0 screen rm_a", "0 play snd_c 10", "0 stop snd_a", "0 stopall"}));
+}
+
 TEST(Instances, CreateAndDestroyInsideHandlers) {
   run_cases({
       {"creating runs the create handler at once, before the creator's next step",
