@@ -56,6 +56,17 @@ TEST(PadPages, EachPageHoldsThePadAndItsButtonsClearOfTheTools) {
   }
 }
 
+TEST(PadPages, TheFirstScreenResetsTheToolsBeforeAnyPad) {
+  const Registry& reg = real().registry;
+  const auto& screens = real().content.screens;
+  ASSERT_FALSE(screens.empty());
+  bool settings = false;
+  for (const Placement& p : screens.front().instances)
+    settings = settings || p.kind == reg.find("obj_settings");
+  EXPECT_TRUE(settings) << "every run passes the first screen, so it holds obj_settings";
+  for (const Placement& p : screens.front().instances) EXPECT_NE(p.kind, reg.find("obj_notepad"));
+}
+
 TEST(PadPages, TheRestartButtonLosesThePictureAndKeepsTheTools) {
   PadWorld w(TS_CONTENT_DIR, "rm_coloring_01", true);
   w.frame();
