@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ts {
+class Registry;
+}
+
+namespace ts::awareness {
+
+void register_lesson_kinds(Registry& registry);
+
+}  // namespace ts::awareness
