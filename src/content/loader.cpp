@@ -47,6 +47,12 @@ struct PendingKind {
   KindId kind;
 };
 
+struct PendingClip {
+  Clip clip;
+  std::optional<int> index;
+  std::string file, where;
+};
+
 struct PendingPlacement {
   Placement placement;
   std::string picture;  // resolved once all pictures are read
@@ -327,8 +333,12 @@ class Loader {
         error(file, where, "expected an object");
         continue;
       }
-      only_keys(file, where, c, {"name", "words", "voice"});
-      Clip clip;
+      only_keys(file, where, c, {"name", "words", "voice", "index"});
+      std::optional<int> index;
+      if (c.contains("index")) {
+        index = integer(file, where + "/index", c["index"], 0, 100000);
+        if (!index) continue;
+      }
       auto name = c.contains("name") ? string(file, where + "/name", c["name"]) : std::nullopt;
       if (!c.contains("name")) error(file, where + "/name", "missing");
       auto words = c.contains("words") ? string(file, where + "/words", c["words"]) : std::nullopt;
@@ -344,8 +354,40 @@ class Loader {
         error(file, where + "/name", "clip \"" + *name + "\" defined twice");
         continue;
       }
-      content_.clips.push_back({*name, *words, voice});
+      pending_clips_.push_back({{*name, *words, voice}, index, file, where});
     }
+  }
+
+  // Clips with an index take that place in the list; the rest fill the other
+  // places in the order they were read.
+  void place_clips() {
+    std::vector<const PendingClip*> placed;
+    for (const auto& c : pending_clips_) {
+      if (!c.index) continue;
+      if (*c.index >= static_cast<int>(pending_clips_.size())) {
+        error(c.file, c.where + "/index",
+              "index " + std::to_string(*c.index) + " but the clip list holds only " +
+                  std::to_string(pending_clips_.size()) + " clips");
+        continue;
+      }
+      if (placed.size() <= static_cast<size_t>(*c.index)) placed.resize(*c.index + 1, nullptr);
+      if (placed[*c.index]) {
+        error(c.file, c.where + "/index",
+              "index " + std::to_string(*c.index) + " already taken by \"" +
+                  placed[*c.index]->clip.name + "\"");
+        continue;
+      }
+      placed[*c.index] = &c;
+    }
+    placed.resize(pending_clips_.size(), nullptr);
+    size_t slot = 0;
+    for (const auto& c : pending_clips_) {
+      if (c.index) continue;
+      while (placed[slot]) ++slot;
+      placed[slot] = &c;
+    }
+    for (const PendingClip* c : placed)
+      if (c) content_.clips.push_back(c->clip);
   }
 
   static bool is_colour(const std::string& s) {
@@ -655,6 +697,7 @@ class Loader {
   }
 
   void finish() {
+    place_clips();
     content_.kind_picture.assign(registry_.size(), kNone);
     for (const auto& k : pending_kinds_) {
       auto it = picture_index_.find(k.picture);
@@ -702,6 +745,7 @@ class Loader {
   std::map<std::string, int> picture_index_;
   std::set<KindId> kind_seen_;
   std::vector<PendingKind> pending_kinds_;
+  std::vector<PendingClip> pending_clips_;
   std::map<std::string, std::vector<PendingPlacement>> templates_;
   std::vector<PendingScreen> screens_;
   std::set<std::string> screen_names_;
