@@ -54,6 +54,8 @@ class Instance {
   virtual void on_draw(World&, Painter&) {}
   virtual void on_async(World&, const nlohmann::json& /*record*/) {}
 
+  // Read once, when the instance is made (before on_create), so both must
+  // depend only on what the constructor sets.
   virtual unsigned hooks() const { return 0; }
   // The kind that on_touch is called for (with kHookTouch).
   virtual KindId touch_kind() const { return kNone; }
@@ -81,6 +83,8 @@ class Instance {
   InstanceId id_ = 0;
   bool alive_ = true;
   bool hover_ = false;
+  unsigned hooks_ = 0;    // hooks(), read when made
+  KindId touch_ = kNone;  // touch_kind(), read when made
   std::array<std::int64_t, 3> timer_due_{-1, -1, -1};
   // The picture's geometry, copied when the picture is set.
   double pic_w_ = 0, pic_h_ = 0, pic_ox_ = 0, pic_oy_ = 0;

@@ -69,17 +69,11 @@ void World::begin_screen() {
   for (const Placement& p : content_.screens[current_].instances) {
     if (halted()) break;
     if (p.kind == kNone) continue;
-    auto inst = registry_.make(p.kind);
-    Instance* raw = inst.get();
-    raw->kind_ = p.kind;
-    raw->id_ = next_id_++;
-    raw->x = raw->xstart = p.x;
-    raw->y = raw->ystart = p.y;
+    Instance* raw = make(p.kind, p.x, p.y);
     raw->xscale = p.xscale;
     raw->yscale = p.yscale;
     raw->depth = p.depth;
     set_picture(*raw, p.picture != kNone ? p.picture : content_.kind_picture[p.kind]);
-    instances_.push_back(std::move(inst));
     dispatch([&] { raw->on_create(*this); });
   }
 }
@@ -127,7 +121,7 @@ void World::under_pointer(std::vector<Instance*>& out) const {
 void World::update_hover() {
   for (size_t i = 0; i < instances_.size(); ++i) {
     Instance* inst = instances_[i].get();
-    if (!inst->alive_ || !(inst->hooks() & kHookLeave)) continue;
+    if (!inst->alive_ || !(inst->hooks_ & kHookLeave)) continue;
     const bool over = inst->bbox().contains(pointer_.x, pointer_.y);
     if (inst->hover_ && !over) {
       inst->hover_ = false;
@@ -171,7 +165,7 @@ void World::pointer_phase() {
     if (down || halted()) continue;
     for (size_t i = 0; i < instances_.size() && !halted(); ++i) {
       Instance* inst = instances_[i].get();
-      if (inst->alive_ && (inst->hooks() & kHookReleaseAnywhere))
+      if (inst->alive_ && (inst->hooks_ & kHookReleaseAnywhere))
         dispatch([&] { inst->on_release_anywhere(*this); });
     }
   }
@@ -185,7 +179,7 @@ void World::async_phase() {
     services_.observer->async_event(record);
     for (size_t i = 0; i < instances_.size(); ++i) {
       Instance* inst = instances_[i].get();
-      if (!inst->alive_ || !(inst->hooks() & kHookAsync)) continue;
+      if (!inst->alive_ || !(inst->hooks_ & kHookAsync)) continue;
       dispatch([&] { inst->on_async(*this, record); });
       if (halted()) break;
     }
@@ -196,7 +190,7 @@ void World::step_phase() {
   const size_t n = instances_.size();
   for (size_t i = 0; i < n; ++i) {
     Instance* inst = instances_[i].get();
-    if (!inst->alive_ || !(inst->hooks() & kHookStep)) continue;
+    if (!inst->alive_ || !(inst->hooks_ & kHookStep)) continue;
     dispatch([&] { inst->on_step(*this); });
     if (halted()) return;
   }
@@ -211,8 +205,8 @@ void World::touch_phase() {
   const size_t n = instances_.size();
   for (size_t i = 0; i < n; ++i) {
     Instance* inst = instances_[i].get();
-    if (!inst->alive_ || !(inst->hooks() & kHookTouch)) continue;
-    const KindId other_kind = inst->touch_kind();
+    if (!inst->alive_ || !(inst->hooks_ & kHookTouch)) continue;
+    const KindId other_kind = inst->touch_;
     for (size_t j = 0; j < instances_.size(); ++j) {
       Instance* other = instances_[j].get();
       if (other == inst || !other->alive_ || other->kind_ != other_kind) continue;
@@ -225,22 +219,26 @@ void World::touch_phase() {
 }
 
 void World::draw_phase(Painter& painter) {
-  draw_order_.clear();
-  for (auto& inst : instances_)
-    if (inst->alive_ && inst->visible &&
-        ((inst->hooks() & kHookDraw) || inst->picture != kNone))
-      draw_order_.push_back(inst.get());
   // Greater depth is drawn first; lower depth ends in front; equal depths keep
-  // creation order (ids rise with it). std::sort does not allocate.
-  std::sort(draw_order_.begin(), draw_order_.end(), [](const Instance* a, const Instance* b) {
+  // creation order (ids rise with it). The order is kept from frame to frame
+  // and sorted again only when a depth has changed.
+  auto before = [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
-  });
+  };
+  if (order_dirty_) {
+    draw_order_.clear();
+    for (auto& inst : instances_)
+      if (inst->alive_) draw_order_.push_back(inst.get());
+    order_dirty_ = false;
+  }
+  if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), before))
+    std::sort(draw_order_.begin(), draw_order_.end(), before);
   for (Instance* inst : draw_order_) {
-    if (!inst->alive_) continue;
-    if (inst->hooks() & kHookDraw) {
+    if (!inst->alive_ || !inst->visible) continue;
+    if (inst->hooks_ & kHookDraw) {
       dispatch([&] { inst->on_draw(*this, painter); });
       if (halted()) return;
-    } else {
+    } else if (inst->picture != kNone) {
       painter.picture(inst->picture, inst->frame, inst->x, inst->y, inst->xscale, inst->yscale);
     }
   }
@@ -249,6 +247,7 @@ void World::draw_phase(Painter& painter) {
 void World::compact() {
   std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return !i->alive_; });
   dead_ = false;
+  order_dirty_ = true;
 }
 
 void World::goto_screen(ScreenId target) {
@@ -280,16 +279,24 @@ Instance& World::create(KindId kind, double x, double y) {
   return create(kind, x, y, depth);
 }
 
-Instance& World::create(KindId kind, double x, double y, int depth) {
+Instance* World::make(KindId kind, double x, double y) {
   auto inst = registry_.make(kind);
   Instance* raw = inst.get();
   raw->kind_ = kind;
   raw->id_ = next_id_++;
   raw->x = raw->xstart = x;
   raw->y = raw->ystart = y;
+  raw->hooks_ = raw->hooks();
+  raw->touch_ = raw->touch_kind();
+  instances_.push_back(std::move(inst));
+  order_dirty_ = true;
+  return raw;
+}
+
+Instance& World::create(KindId kind, double x, double y, int depth) {
+  Instance* raw = make(kind, x, y);
   raw->depth = depth;
   set_picture(*raw, content_.kind_picture[kind]);
-  instances_.push_back(std::move(inst));
   if (screen_over_) {
     raw->alive_ = false;  // its screen has ended
     dead_ = true;

@@ -136,6 +136,8 @@ class World {
   void update_hover();
   void under_pointer(std::vector<Instance*>& out) const;
   void compact();
+  // Makes an instance of the kind at (x, y) and adds it; no handler runs.
+  Instance* make(KindId kind, double x, double y);
 
   const Content& content_;
   const Registry& registry_;
@@ -149,7 +151,8 @@ class World {
 
   std::vector<std::unique_ptr<Instance>> instances_;
   std::vector<Instance*> scratch_;
-  std::vector<Instance*> draw_order_;
+  std::vector<Instance*> draw_order_;  // live instances in draw order
+  bool order_dirty_ = true;             // instances were added or removed
   InstanceId next_id_ = 1;
 
   ScreenId current_ = kNone;

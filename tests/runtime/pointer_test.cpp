@@ -191,6 +191,18 @@ TEST(Draw, GreaterDepthFirstThenCreationOrder) {
                       {"obj_a", 7, 0, 10}});
   rig.run_to(0);
   EXPECT_EQ(rig.drawn_x, (std::vector<double>{3, 7, 1, 5, 2}));
+
+  // Depths changed, an instance gone and one made between frames.
+  World& w = rig.world();
+  std::vector<Instance*> a;
+  w.for_each(rig.id("obj_a"), [&](Instance& i) { a.push_back(&i); });
+  a[0]->depth = 50;  // x = 1 goes to the back
+  w.destroy(*a[2]);  // x = 3
+  w.create(rig.id("obj_a"), 8, 0, 0);
+  w.create(rig.id("obj_hidden"), 9, 0, 0);
+  rig.drawn_x.clear();
+  rig.run_to(1);
+  EXPECT_EQ(rig.drawn_x, (std::vector<double>{1, 7, 5, 8, 2}));
 }
 
 }  // namespace
