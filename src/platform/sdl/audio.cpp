@@ -55,7 +55,10 @@ Mix_Chunk* SdlAudio::load(ClipId clip) {
     return nullptr;
   }
   const std::filesystem::path path = options_.clips_dir / (name + ".wav");
-  c.chunk = Mix_LoadWAV(path.c_str());
+  // The file is closed here whatever the loader makes of it.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  c.chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file) SDL_RWclose(file);
   if (!c.chunk) {
     std::cerr << "tinyscholar: cannot play " << name << " (" << Mix_GetError()
               << "); it stays silent\n";

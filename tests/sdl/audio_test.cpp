@@ -1,0 +1,172 @@
+// The SDL_mixer player on the dummy (and disk) audio driver.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/sdl/audio.h"
+
+namespace ts::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A mono 16-bit tone of this length.
+void write_wav(const fs::path& path, double seconds, int rate = 22050) {
+  const auto n = static_cast<std::uint32_t>(seconds * rate);
+  std::ofstream f(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+  f.write("RIFF", 4);
+  u32(36 + n * 2);
+  f.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  f.write("data", 4);
+  u32(n * 2);
+  for (std::uint32_t i = 0; i < n; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.125))));
+}
+
+class SdlPlayer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) / ("ts_clips_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    for (const char* name : {"snd_a", "snd_b", "snd_c", "snd_d", "snd_e", "snd_missing", "snd_bad"})
+      content_.clips.push_back({name, name, "en"});
+    content_.clips.push_back({"../snd_a", "escape", "en"});
+    content_.index();
+    for (const char* name : {"snd_a", "snd_b", "snd_c", "snd_d", "snd_e"}) write_wav(dir_ / (std::string(name) + ".wav"), 3);
+    std::ofstream(dir_ / "snd_bad.wav") << "not a sound";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  ClipId id(const char* name) const { return content_.clip_id(name); }
+  AudioOptions options(int channels = 32) const { return {dir_, channels, 512, 44100, 32u << 20}; }
+
+  fs::path dir_;
+  Content content_;
+};
+
+TEST_F(SdlPlayer, PlayingsOverlapAndStopEndsEveryPlayingOfThatClipOnly) {
+  SdlAudio audio(content_, options());
+  ASSERT_TRUE(audio.open());
+  const ClipId a = id("snd_a"), b = id("snd_b");
+  audio.play(a, 0);
+  audio.play(a, 1);
+  audio.play(b, 10);
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>{a, a, b}));
+  audio.stop(a);
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>{b}));
+  audio.stop(id("snd_c"));  // never played: nothing changes
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>{b}));
+  audio.play(a, 0);
+  audio.stop_all();
+  EXPECT_TRUE(audio.playing().empty());
+  audio.play(a, 0);  // still plays after stop all
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>{a}));
+}
+
+TEST_F(SdlPlayer, MissingUnreadableOrUnsafeClipWarnsOnceAndStaysSilent) {
+  SdlAudio audio(content_, options());
+  ASSERT_TRUE(audio.open());
+  audio.play(id("snd_a"), 0);
+  for (const char* name : {"snd_missing", "snd_bad", "../snd_a"}) {
+    ::testing::internal::CaptureStderr();
+    audio.play(id(name), 0);
+    audio.play(id(name), 0);
+    audio.stop(id(name));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << name << ": " << err;
+    EXPECT_NE(err.find("stays silent"), std::string::npos) << err;
+    EXPECT_EQ(audio.playing(), (std::vector<ClipId>{id("snd_a")})) << name;
+  }
+}
+
+TEST_F(SdlPlayer, WhenEveryChannelIsBusyAHigherPriorityTakesTheOldestLowest) {
+  SdlAudio audio(content_, options(4));
+  ASSERT_TRUE(audio.open());
+  const ClipId a = id("snd_a"), b = id("snd_b"), c = id("snd_c"), d = id("snd_d"), e = id("snd_e");
+  audio.play(a, 1);
+  audio.play(b, 0);
+  audio.play(c, 0);
+  audio.play(d, 1);
+  audio.play(e, 10);  // takes b: the oldest of the lowest
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>{a, c, d, e}));
+  audio.play(b, 0);  // an equal priority takes the oldest of its own, c
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>{a, b, d, e}));
+  audio.stop_all();
+  for (int i = 0; i < 4; ++i) audio.play(e, 10);
+  audio.play(a, 1);  // nothing lower to take: not played
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>(4, e)));
+}
+
+TEST_F(SdlPlayer, CacheKeepsWithinItsBoundButNeverDropsASoundingClip) {
+  AudioOptions o = options();
+  o.cache_bytes = 1;  // smaller than any clip
+  SdlAudio audio(content_, o);
+  ASSERT_TRUE(audio.open());
+  audio.play(id("snd_a"), 0);
+  audio.play(id("snd_b"), 0);
+  EXPECT_EQ(audio.cached_clips(), 2);  // both sound
+  audio.stop(id("snd_a"));
+  audio.play(id("snd_c"), 0);
+  EXPECT_EQ(audio.cached_clips(), 2);  // a went
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>{id("snd_b"), id("snd_c")}));
+  audio.play(id("snd_a"), 0);  // loaded again on demand
+  EXPECT_EQ(audio.playing(), (std::vector<ClipId>{id("snd_a"), id("snd_b"), id("snd_c")}));
+}
+
+TEST_F(SdlPlayer, NoAudioDeviceRunsSilentWithOneWarning) {
+  const std::string old = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  ::testing::internal::CaptureStderr();
+  {
+    SdlAudio audio(content_, options());
+    EXPECT_FALSE(audio.open());
+    audio.play(id("snd_a"), 0);
+    audio.stop(id("snd_a"));
+    audio.stop_all();
+    EXPECT_TRUE(audio.playing().empty());
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", old.c_str(), 1);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("running silent"), std::string::npos) << err;
+}
+
+TEST_F(SdlPlayer, AClipReallySoundsOnTheDevice) {
+  const fs::path out = dir_ / "out.raw";
+  const std::string old = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  write_wav(dir_ / "snd_e.wav", 0.2);
+  {
+    SdlAudio audio(content_, options());
+    ASSERT_TRUE(audio.open());
+    audio.play(id("snd_e"), 0);
+    for (int i = 0; i < 100 && !audio.playing().empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(audio.playing().empty());  // a 0.2 s clip ends by itself
+  }
+  setenv("SDL_AUDIODRIVER", old.c_str(), 1);
+  std::ifstream f(out, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(f)), {});
+  int loud = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const std::int16_t s = static_cast<std::int16_t>((bytes[i] & 0xff) | (bytes[i + 1] << 8));
+    loud += std::abs(s) > 1000;
+  }
+  EXPECT_GT(loud, 1000) << bytes.size() << " bytes written";
+}
+
+}  // namespace
+}  // namespace ts::sdl

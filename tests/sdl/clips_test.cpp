@@ -1,0 +1,106 @@
+// The build-time clip tool: one spoken WAV for every clip of the clip list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "support/scenario.h"
+
+namespace ts {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status;
+  std::string out;
+};
+
+ToolRun make_clips(const fs::path& content, const fs::path& out) {
+  const fs::path log = out.string() + ".log";
+  const std::string cmd = std::string("'") + TS_MAKE_CLIPS + "' --content '" + content.string() +
+                          "' --out '" + out.string() + "' >'" + log.string() + "' 2>&1";
+  const int rc = std::system(cmd.c_str());
+  std::ifstream f(log);
+  std::string text((std::istreambuf_iterator<char>(f)), {});
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, text};
+}
+
+std::set<std::string> wavs_in(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().extension() != ".wav") continue;
+    EXPECT_GT(fs::file_size(e.path()), 1000u) << e.path();
+    names.insert(e.path().stem().string());
+  }
+  return names;
+}
+
+TEST(ClipTool, TheBuildSpokeEveryClipOfTheRealClipList) {
+  const auto& clips = test::real().content.clips;
+  const auto made = wavs_in(fs::path(TS_BUILD_DIR) / "clips");
+  EXPECT_EQ(made.size(), clips.size());
+  for (const auto& c : clips) EXPECT_TRUE(made.count(c.name)) << c.name;
+}
+
+class ClipToolFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) / ("ts_make_clips_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    // The real content and a file of extra clips in one of its folders.
+    fs::create_directories(dir_);
+    fs::copy(TS_CONTENT_DIR, dir_ / "content", fs::copy_options::recursive);
+    real_clips_ = test::real().content.clips.size();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void clips(const std::string& list) {
+    std::ofstream(dir_ / "content" / "drawing_pad" / "zz_extra.json") << R"({"clips": [)" << list << "]}";
+  }
+  ToolRun run() { return make_clips(dir_ / "content", dir_ / "out"); }
+  std::string spoken(size_t n) const { return std::to_string(n) + " spoken"; }
+  fs::path dir_;
+  size_t real_clips_ = 0;
+};
+
+TEST_F(ClipToolFixture, SpeaksEnglishAndHindiAndOnlyWhatChanged) {
+  clips(R"({"name": "snd_test_apple", "words": "apple"},
+           {"name": "snd_test_hindi", "words": "अ", "voice": "hi"},
+           {"name": "snd_test_dash", "words": "-w /tmp/not_this.wav"})");
+  ToolRun first = run();
+  ASSERT_EQ(first.status, 0) << first.out;
+  auto made = wavs_in(dir_ / "out");
+  EXPECT_EQ(made.size(), real_clips_ + 3);
+  for (const char* n : {"snd_test_apple", "snd_test_hindi", "snd_test_dash"}) EXPECT_TRUE(made.count(n)) << n;
+  EXPECT_NE(first.out.find(spoken(real_clips_ + 3)), std::string::npos) << first.out;
+  EXPECT_FALSE(fs::exists("/tmp/not_this.wav"));
+
+  ToolRun again = run();
+  EXPECT_NE(again.out.find("0 spoken"), std::string::npos) << again.out;
+
+  clips(R"({"name": "snd_test_apple", "words": "red apple"},
+           {"name": "snd_test_hindi", "words": "अ", "voice": "hi"})");
+  ToolRun changed = run();
+  ASSERT_EQ(changed.status, 0) << changed.out;
+  EXPECT_NE(changed.out.find("1 spoken"), std::string::npos) << changed.out;
+  made = wavs_in(dir_ / "out");
+  EXPECT_EQ(made.size(), real_clips_ + 2);
+  EXPECT_FALSE(made.count("snd_test_dash"));
+}
+
+TEST_F(ClipToolFixture, RefusesBadContentAndANameThatIsNoFileName) {
+  clips(R"({"name": "snd_test_x"})");
+  ToolRun no_words = run();
+  EXPECT_EQ(no_words.status, 2);
+  EXPECT_NE(no_words.out.find("words"), std::string::npos) << no_words.out;
+
+  clips(R"({"name": "../../escape", "words": "hello"})");
+  ToolRun escape = run();
+  EXPECT_EQ(escape.status, 2);
+  EXPECT_NE(escape.out.find("cannot be a file name"), std::string::npos) << escape.out;
+  EXPECT_FALSE(fs::exists(dir_ / "escape.wav"));
+}
+
+}  // namespace
+}  // namespace ts

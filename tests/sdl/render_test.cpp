@@ -1,0 +1,130 @@
+// Real frames, rendered offscreen and read back by pixels.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/sdl/app.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/shapes.h"
+#include "support/scenario.h"
+#include "png_check.h"
+
+namespace ts::sdl {
+namespace {
+
+std::string temp_png(const std::string& name) {
+  return (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
+}
+
+TEST(DesktopScreenshot, MainMenuShowsEveryPlacedPictureWhereTheLayoutPutsIt) {
+  const auto& real = test::real();
+  const Content& content = real.content;
+  const ScreenId menu = content.screen_id("rm_menu");
+  ASSERT_NE(menu, kNone);
+  DesktopRun run;
+  run.start = menu;
+  run.frames = 3;
+  run.screenshot = temp_png("menu");
+  run.build_dir = TS_BUILD_DIR;
+  ASSERT_EQ(run_desktop(content, real.registry, run), 0);
+  Png png(run.screenshot);
+  ASSERT_TRUE(png.ok());
+  ASSERT_EQ(png.w(), content.screens[menu].width);
+  ASSERT_EQ(png.h(), content.screens[menu].height);
+
+  std::vector<Box> boxes;
+  for (const Placement& p : content.screens[menu].instances) {
+    const PictureId pic = p.picture != kNone ? p.picture : content.kind_picture[p.kind];
+    if (pic == kNone) continue;
+    const Picture& picture = content.pictures[pic];
+    const Box b{p.x - picture.origin_x * p.xscale, p.y - picture.origin_y * p.yscale,
+                p.x + (picture.width - picture.origin_x) * p.xscale,
+                p.y + (picture.height - picture.origin_y) * p.yscale};
+    boxes.push_back(b);
+    // Something is drawn in the box, around its middle and not only at an edge.
+    int inked = 0, total = 0;
+    for (int y = static_cast<int>(b.top) + 2; y < static_cast<int>(b.bottom) - 2; y += 3)
+      for (int x = static_cast<int>(b.left) + 2; x < static_cast<int>(b.right) - 2; x += 3) {
+        if (x < 0 || y < 0 || x >= png.w() || y >= png.h()) continue;
+        ++total;
+        inked += !paper(png.at(x, y));
+      }
+    ASSERT_GT(total, 0) << picture.name << " lies off the screen";
+    EXPECT_GT(inked, total / 20) << picture.name << " at " << p.x << "," << p.y << " looks blank";
+  }
+  ASSERT_FALSE(boxes.empty());
+  // Away from every box the screen stays blank paper.
+  int stray = 0, outside = 0;
+  for (int y = 0; y < png.h(); y += 7)
+    for (int x = 0; x < png.w(); x += 7) {
+      bool in = false;
+      for (const Box& b : boxes)
+        in = in || (x >= b.left - 4 && x <= b.right + 4 && y >= b.top - 4 && y <= b.bottom + 4);
+      if (in) continue;
+      ++outside;
+      stray += !paper(png.at(x, y));
+    }
+  EXPECT_GT(outside, 0);
+  EXPECT_EQ(stray, 0);
+}
+
+TEST(DesktopScreenshot, CommandLineWritesThePngAndRefusesAnUnwritablePath) {
+  const std::string file = temp_png("cli");
+  std::filesystem::remove(file);
+  auto ok = test::run_binary({"--screenshot", file, "--frames", "2", "--start", "rm_menu"});
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_TRUE(std::filesystem::file_size(file) > 1000);
+
+  auto bad = test::run_binary({"--screenshot", "/nonexistent/dir/x.png", "--frames", "2"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("cannot write /nonexistent/dir/x.png"), std::string::npos) << bad.err;
+  EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
+TEST(PictureShapes, EachShapeCoversItsMiddleAndLeavesItsCornerClear) {
+  for (const char* name : {"round", "circle", "oval", "square", "rectangle", "triangle", "heart",
+                           "rhombus", "star", "rect"}) {
+    Image img(200, 200);
+    ASSERT_TRUE(draw_shape(img, name, {0, 0, 200, 200}, {10, 20, 30}));
+    auto alpha = [&](int x, int y) { return img.data()[(static_cast<size_t>(y) * 200 + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(100, 110), 255) << name;
+    if (std::string(name) != "rect") {
+      EXPECT_EQ(alpha(1, 1), 0) << name;
+    }
+  }
+  Image ring(200, 200);
+  ASSERT_TRUE(draw_shape(ring, "ring", {0, 0, 200, 200}, {10, 20, 30}));
+  EXPECT_EQ(ring.data()[(100 * 200 + 100) * 4 + 3], 0);  // the hole
+  EXPECT_FALSE(draw_shape(ring, "hexagon", {0, 0, 200, 200}, {0, 0, 0}));
+}
+
+TEST(DesktopLetterbox, KeepsTheScreensAspectWithBars) {
+  struct Case {
+    int ow, oh;
+    double x, y, scale;
+  } cases[] = {
+      {1920, 1080, 0, 0, 1},      {1280, 720, 0, 0, 2.0 / 3},
+      {1920, 1200, 0, 60, 1},     {2560, 1080, 320, 0, 1},
+      {960, 1080, 0, 270, 0.5},
+  };
+  for (const Case& c : cases) {
+    const Letterbox b = fit_screen(c.ow, c.oh, 1920, 1080);
+    EXPECT_NEAR(b.x, c.x, 1e-9) << c.ow << "x" << c.oh;
+    EXPECT_NEAR(b.y, c.y, 1e-9) << c.ow << "x" << c.oh;
+    EXPECT_NEAR(b.scale, c.scale, 1e-9) << c.ow << "x" << c.oh;
+    const Point centre = to_screen(b, c.ow / 2.0, c.oh / 2.0);
+    EXPECT_NEAR(centre.x, 960, 1e-9);
+    EXPECT_NEAR(centre.y, 540, 1e-9);
+  }
+  const Size s = window_size_for(1280, 1024, 1920, 1080, 0.9);
+  EXPECT_EQ(s.w, 1152);
+  EXPECT_EQ(s.h, 648);
+  const Size big = window_size_for(3840, 2160, 1920, 1080, 0.9);
+  EXPECT_EQ(big.w, 1920);
+}
+
+}  // namespace
+}  // namespace ts::sdl
