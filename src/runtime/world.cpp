@@ -294,9 +294,18 @@ Instance* World::make(KindId kind, double x, double y) {
 }
 
 Instance& World::create(KindId kind, double x, double y, int depth) {
+  if (kind < 0 || kind >= registry_.size()) {
+    // An unresolved kind: a stand-in that never counts, so a caller's
+    // reference stays valid until the frame ends.
+    instances_.push_back(std::make_unique<Instance>());
+    Instance* none = instances_.back().get();
+    none->alive_ = false;
+    dead_ = true;
+    return *none;
+  }
   Instance* raw = make(kind, x, y);
   raw->depth = depth;
-  set_picture(*raw, content_.kind_picture[kind]);
+  set_picture(*raw, static_cast<size_t>(kind) < content_.kind_picture.size() ? content_.kind_picture[kind] : kNone);
   if (screen_over_) {
     raw->alive_ = false;  // its screen has ended
     dead_ = true;

@@ -159,7 +159,7 @@ TEST(Trace, DumpFormat) {
   rig.kind("obj_gone", {.create = [](World& w, Instance& i) { w.destroy(i); }});
   rig.kind("obj_bare", {}, "");
   rig.screen("rm_a", {{"obj_d", 10.5, -2}, {"obj_gone", 0, 0}, {"obj_bare", 1.0 / 3, 7}, {"obj_d", 200, 200, 3, -1}});
-  const Lines t = trace(rig, "2 dump\n", 3);
+  const Lines t = trace(rig, "1 move 5 5# comments anywhere\n2 dump# the screen\n", 3);
   EXPECT_EQ(t, (Lines{
                    "0 screen rm_a",
                    "2 instance obj_d x=10.5 y=-2 xscale=1.3 yscale=0.7 depth=-5 bbox=-54.5,-37,75.5,33 n=2.5 flag=1 name=abc",

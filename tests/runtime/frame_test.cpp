@@ -98,12 +98,16 @@ TEST(Timers, TimerLeftAndBadIndex) {
   EXPECT_EQ(w.timer_left(a, 1), 7);
 }
 
-TEST(Clips, IdsOutsideTheListAreIgnored) {
+TEST(Ids, ClipsAndKindsOutsideTheirListsAreIgnored) {
   Rig rig;
   rig.kind("obj_a", {.create = [](World& w, Instance&) {
                        for (ClipId c : {kNone, 3, 999, -7}) {
                          w.play(c, 1);
                          w.stop(c);
+                       }
+                       for (KindId k : {kNone, 99}) {
+                         Instance& none = w.create(k, 1, 2);
+                         EXPECT_FALSE(none.alive());
                        }
                        w.play(2, 10);
                        w.stop(0);

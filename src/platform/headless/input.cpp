@@ -55,6 +55,10 @@ InputScript parse_input(std::istream& in, const std::string& name) {
     if (!(words >> verb) || verb[0] == '#') return fail("missing verb");
     std::string rest;
     std::getline(words, rest);
+    if (const auto hash = verb.find('#'); hash != std::string::npos) {
+      verb.resize(hash);  // "5 dump# note"
+      rest.clear();
+    }
     if (verb == "ad") {
       auto record = ad_record(trim(rest));
       if (!record) return fail("the ad record is not valid JSON");
