@@ -6,6 +6,14 @@
 
 namespace ts {
 
+void stop(World& world, ScreenEndMode mode, ClipId own) {
+  switch (mode) {
+    case ScreenEndMode::own_clip: world.stop(own); break;
+    case ScreenEndMode::all_clips: world.stop_all(); break;
+    case ScreenEndMode::nothing: break;
+  }
+}
+
 NarratedItem::Params NarratedItem::instruction(std::string clip) {
   return {.clip = std::move(clip),
           .delay = 15,
@@ -37,12 +45,6 @@ void NarratedItem::on_release(World& world) {
   world.set_timer(*this, 0, p_.replay_delay);
 }
 
-void NarratedItem::on_screen_end(World& world) {
-  switch (p_.screen_end) {
-    case ScreenEndMode::own_clip: world.stop(p_.clip.id); break;
-    case ScreenEndMode::all_clips: world.stop_all(); break;
-    case ScreenEndMode::nothing: break;
-  }
-}
+void NarratedItem::on_screen_end(World& world) { stop(world, p_.screen_end, p_.clip.id); }
 
 }  // namespace ts

@@ -12,6 +12,8 @@ namespace ts {
 // What a speaker stops when its screen ends.
 enum class ScreenEndMode { own_clip, all_clips, nothing };
 
+void stop(World& world, ScreenEndMode mode, ClipId own);
+
 class NarratedItem : public Instance {
  public:
   struct Params {
