@@ -43,7 +43,6 @@ def clips_elsewhere():
 
 
 PAGES = page_buttons()
-SPEAKERS_READY = (ROOT.parent / "src" / "behaviours" / "auto_speaker.h").exists()
 TAKEN = clips_elsewhere()
 
 
@@ -309,8 +308,7 @@ def senses_series(f):
 
 def senses_body_file():
     f = File(FILES[3])
-    if SPEAKERS_READY:
-        senses_series(f)
+    senses_series(f)
 
     me_card = "#fff0d9"
     f.clip("snd_i_am_boy", "I am a boy.")

@@ -1,5 +1,8 @@
-// Myself, my family and my body: each picture says its word when tapped.
+// The five senses, each said once by a speaker that takes no taps and lets its
+// sentence play on past its screen; myself, my family and my body, where each
+// picture says its word when tapped.
 #include "awareness/lesson_groups.h"
+#include "behaviours/auto_speaker.h"
 #include "behaviours/speaking_picture.h"
 #include "runtime/registry.h"
 
@@ -9,6 +12,14 @@ namespace {
 struct Row {
   const char* kind;
   const char* clip;
+};
+
+constexpr Row kSenses[] = {
+    {"obj_so_eyes_3", "snd_eyes_to_see"},
+    {"obj_so_ear_4", "snd_ear_to_hear"},
+    {"obj_so_nose_3", "snd_nose_to_smell"},
+    {"obj_so_tongue_3", "snd_tongue_to_taste"},
+    {"obj_so_skin_3", "snd_skin_to_feel"},
 };
 
 constexpr Row kPictures[] = {
@@ -36,6 +47,9 @@ constexpr Row kPictures[] = {
 }  // namespace
 
 void register_senses_body(Registry& registry) {
+  for (const Row& row : kSenses)
+    registry.add_family<AutoSpeaker>(
+        row.kind, {.clip = row.clip, .delay = 20, .screen_end = ScreenEndMode::nothing});
   for (const Row& row : kPictures) registry.add_family<SpeakingPicture>(row.kind, {.clip = row.clip});
 }
 
