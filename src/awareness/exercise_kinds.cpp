@@ -1,9 +1,14 @@
 #include "awareness/exercise_kinds.h"
 
+#include "awareness/exercise_tables.h"
 #include "runtime/registry.h"
 
 namespace ts::awareness {
 
-void register_exercise_kinds(Registry&) {}
+void register_exercise_kinds(Registry& registry) {
+  register_matching_speakers(registry);
+  register_tap_all(registry);
+  register_body_parts(registry);
+}
 
 }  // namespace ts::awareness
