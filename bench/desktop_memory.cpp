@@ -3,6 +3,8 @@
 // Run under a display (Xvfb) with LIBGL_ALWAYS_SOFTWARE=1 for the usual figures.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -31,6 +33,7 @@ void BM_VisitEveryScreen(benchmark::State& state) {
   const ts::Content& content = *loaded.content;
   ts::sdl::DesktopOptions options;
   options.clips_dir = std::string(TS_BUILD_DIR) + "/clips";
+  options.picture_bytes = static_cast<std::size_t>(state.range(1)) << 20;
   ts::sdl::DesktopApp app(content, registry, options);
   if (!app.error().empty()) {
     state.SkipWithError(app.error().c_str());
@@ -49,11 +52,14 @@ void BM_VisitEveryScreen(benchmark::State& state) {
   state.counters["screens"] = static_cast<double>(content.screens.size());
   state.counters["rss_start_mb"] = at_start;
   state.counters["rss_after_all_mb"] = resident_mb();
+  malloc_trim(0);  // what the allocator still holds but no longer uses
+  state.counters["rss_trimmed_mb"] = resident_mb();
   state.counters["pictures_kept"] = app.stage().pictures_kept();
   state.counters["picture_mb"] = app.stage().picture_bytes() / (1024.0 * 1024.0);
   if (app.audio()) state.counters["clip_mb"] = app.audio()->cached_bytes() / (1024.0 * 1024.0);
   state.SetItemsProcessed(visits);
 }
-BENCHMARK(BM_VisitEveryScreen)->Arg(20)->Iterations(2)->Unit(benchmark::kMillisecond);
+// Frames per screen, and the picture cache in MB.
+BENCHMARK(BM_VisitEveryScreen)->Args({20, 32})->Args({20, 16})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

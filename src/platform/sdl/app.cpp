@@ -6,10 +6,19 @@
 #include <iostream>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ts::sdl {
 
 DesktopApp::DesktopApp(const Content& content, const Registry& registry, DesktopOptions options)
     : content_(content), options_(std::move(options)) {
+#ifdef __GLIBC__
+  // Pictures are composed in large short-lived buffers; give them back to the
+  // system when freed instead of letting the heap keep them.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

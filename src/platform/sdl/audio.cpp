@@ -65,6 +65,15 @@ Mix_Chunk* SdlAudio::load(ClipId clip) {
     c.failed = true;
     return nullptr;
   }
+  // The loader's buffer is several times the converted sound; keep only the sound.
+  c.sound.assign(c.chunk->abuf, c.chunk->abuf + c.chunk->alen);
+  Mix_FreeChunk(c.chunk);
+  c.chunk = Mix_QuickLoad_RAW(c.sound.data(), static_cast<Uint32>(c.sound.size()));
+  if (!c.chunk) {
+    c.sound = {};
+    c.failed = true;
+    return nullptr;
+  }
   cached_bytes_ += c.chunk->alen;
   trim_cache();
   return c.chunk;
@@ -86,6 +95,7 @@ void SdlAudio::trim_cache() {
     cached_bytes_ -= cache_[oldest].chunk->alen;
     Mix_FreeChunk(cache_[oldest].chunk);
     cache_[oldest].chunk = nullptr;
+    cache_[oldest].sound = {};
   }
 }
 

@@ -17,7 +17,7 @@ struct AudioOptions {
   int channels = 32;                // playings that can sound at once
   int buffer_samples = 512;         // the device buffer
   int rate = 44100;
-  std::size_t cache_bytes = 32u << 20;  // decoded clips kept for the next play
+  std::size_t cache_bytes = 16u << 20;  // decoded clips kept for the next play
 };
 
 class SdlAudio : public AudioPlayer {
@@ -42,6 +42,7 @@ class SdlAudio : public AudioPlayer {
  private:
   struct Cached {
     Mix_Chunk* chunk = nullptr;
+    std::vector<std::uint8_t> sound;  // the chunk's samples, in the device's format
     bool failed = false;  // warned once; stays silent
     std::uint64_t used = 0;
   };

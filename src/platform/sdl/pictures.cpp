@@ -98,7 +98,9 @@ Image PictureMaker::text(const std::string& text, Face face, Colour colour, doub
   if (!f || text.empty() || max_w < 1 || max_h < 1) return {};
   const SDL_Color fg{colour.r, colour.g, colour.b, 255};
   if (face == emoji) {
-    Image glyphs = from_surface(TTF_RenderUTF8_Blended(f, text.c_str(), fg));
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), fg);
+    Image glyphs = from_surface(s);
+    SDL_FreeSurface(s);
     if (glyphs.empty()) warn_once("emoji " + text, "cannot draw the emoji " + text + ": " + TTF_GetError());
     return glyphs;
   }

@@ -147,7 +147,8 @@ void Stage::draw(const std::vector<DrawCall>& calls, World& world, int screen_w,
     const SDL_FRect dst{static_cast<float>(box.x + left * box.scale),
                         static_cast<float>(box.y + top * box.scale),
                         static_cast<float>(w * box.scale), static_cast<float>(h * box.scale)};
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 
