@@ -93,11 +93,14 @@ TEST(HindiContent, EveryScreenLeadsBackToTheHindiMenuAndPagesOnlyWithinItsSeries
 }
 
 TEST(HindiContent, TheAlphabetClipsStandInAlphabetOrderVowelsFirst) {
-  const ClipId first = content().clip_id("snd_hindi_alphabet_1");
-  ASSERT_NE(first, kNone);
+  // In order, not necessarily side by side: clips with an index of their own
+  // (the matching tiles' praise at 393 to 397) may stand between them.
+  ClipId previous = kNone;
   for (int n = 1; n <= 49; ++n) {
     const std::string name = "snd_hindi_alphabet_" + std::to_string(n);
-    EXPECT_EQ(content().clip_id(name), first + n - 1) << name;
+    ASSERT_NE(content().clip_id(name), kNone) << name;
+    EXPECT_GT(content().clip_id(name), previous) << name;
+    previous = content().clip_id(name);
     EXPECT_EQ(clip(name).voice, "hi") << name;
     EXPECT_TRUE(devanagari(clip(name).words)) << name;
   }
