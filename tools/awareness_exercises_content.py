@@ -241,7 +241,7 @@ def matching_file(filename, rng, series, back, tiles_used):
             prompt = f.picture("spr_prompt_" + screen, 340, 340, **drawing(look, caption, PROMPT_CARD))
             instances.append(at("obj_title", 960, PROMPT_Y, picture=prompt))
         if screen == "rm_match_veg_carrot":
-            instances.append(at("obj_carrot_text1", 1260, PROMPT_Y))
+            instances.append(at("obj_carrot_text1", 1320, PROMPT_Y))
         instances += tile_row(rng, right, wrong)
         f.screen(screen, instances, [back])
     return f

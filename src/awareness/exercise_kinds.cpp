@@ -6,6 +6,7 @@
 namespace ts::awareness {
 
 void register_exercise_kinds(Registry& registry) {
+  add_choice_tiles(registry, {fruit_matching(), vegetable_matching(), animal_matching(), colour_matching()});
   register_matching_speakers(registry);
   register_tap_all(registry);
   register_body_parts(registry);
