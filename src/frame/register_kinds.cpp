@@ -4,6 +4,7 @@
 #include "frame/back_buttons.h"
 #include "frame/link_buttons.h"
 #include "frame/menu_buttons.h"
+#include "frame/rhymes.h"
 #include "frame/screen_buttons.h"
 #include "runtime/registry.h"
 
@@ -16,6 +17,7 @@ void register_kinds(Registry& registry) {
   register_menu_buttons(registry);
   register_back_and_page_buttons(registry);
   register_link_buttons(registry);
+  register_rhymes(registry);
   registry.add_kind<AdController>("admob");
   registry.add_kind<ShowInterstitial>("obj_show_interstitial");
   registry.add_kind<LoadBanner>("obj_load_banner");
