@@ -1,5 +1,6 @@
 // Clips that name their place in the clip list.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 LoadResult load_clips(const std::string& name, const std::string& clips) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("ts_clips_" + name);
+  const fs::path dir = fs::path(::testing::TempDir()) / ("ts_clip_order_" + std::to_string(::getpid()) + "_" + name);
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "content.json") << R"({"files": ["a.json"]})";

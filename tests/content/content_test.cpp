@@ -1,6 +1,7 @@
 // Loading content: the real content whole, and broken folders each refused
 // with one clear line and exit status 2, before any frame runs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,7 +47,7 @@ TEST(RealContent, LoadsWhole) {
 // symbolic link to a file outside the folder.
 fs::path write_folder(const std::string& name,
                       const std::vector<std::pair<std::string, std::string>>& files) {
-  const fs::path base = fs::path(::testing::TempDir()) / ("ts_content_" + name);
+  const fs::path base = fs::path(::testing::TempDir()) / ("ts_content_" + std::to_string(::getpid()) + "_" + name);
   fs::remove_all(base);
   const fs::path dir = base / "content";
   fs::create_directories(dir);

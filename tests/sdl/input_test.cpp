@@ -1,6 +1,7 @@
 // The window's loop on a small in-code content: presents, the pointer, the canvas.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -74,7 +75,7 @@ class DesktopWindow : public ::testing::Test {
     ASSERT_EQ(app_->error(), "");
   }
   Pixel shown_at(int x, int y) {
-    const std::string file = (std::filesystem::path(::testing::TempDir()) / "window.png").string();
+    const std::string file = (std::filesystem::path(::testing::TempDir()) / ("window_" + std::to_string(::getpid()) + ".png")).string();
     std::string message;
     EXPECT_TRUE(app_->save_screenshot(file, message)) << message;
     Png png(file);

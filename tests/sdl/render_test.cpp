@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace ts::sdl {
 namespace {
 
 std::string temp_png(const std::string& name) {
-  return (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
+  return (std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()) + ".png")).string();
 }
 
 TEST(DesktopScreenshot, MainMenuShowsEveryPlacedPictureWhereTheLayoutPutsIt) {
