@@ -127,8 +127,9 @@ TILES = {
     "obj_apple_red": ("🍎", "apple"), "obj_car_blue": ("🚙", "car"),
     "obj_chocolate_brown": ("🍫", "chocolate"), "obj_frog_green": ("🐸", "frog"),
     "obj_elephant_grey": ("🐘", "elephant"), "obj_juice_orange": ("🍊", "orange"),
-    "obj_umbrella_pink": ("🌂", "umbrella"), "obj_brinjal_purple": ("🍆", "brinjal"),
-    "obj_sun_yellow": ("🌞", "sun"), "obj_watch_black": ("⌚", "watch"),
+    # No emoji umbrella is pink: the pink thing is a ribbon.
+    "obj_umbrella_pink": ("🎀", "ribbon"), "obj_brinjal_purple": ("🍆", "brinjal"), "obj_brinjal_purple": ("🍆", "brinjal"),
+    "obj_sun_yellow": ("🌞", "sun"), "obj_watch_black": (("ring", "#222222"), "watch"),
     "obj_cup_white": ("☕", "cup"),
 }
 

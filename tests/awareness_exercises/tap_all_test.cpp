@@ -129,13 +129,16 @@ TEST(TapAll, TheLastPictureGoneTheAdvancerPraisesAndMovesOnWithinItsSeries) {
   }
 }
 
+// Every wrong picture that the screens show.
 TEST(TapAll, AWrongPictureSaysNoEachTimeAndStays) {
   struct Case {
     std::string screen, kind;
   };
   for (const Case& c : {Case{kLiving, "obj_nonliv_chair11"}, Case{kLiving, "obj_nonliv_desk11"},
-                        Case{kNonLiving, "obj_living_boy1"}, Case{kWater, "obj_road_bus1"},
-                        Case{kAir, "obj_road_cycle1"}, Case{kAir, "obj_water_ship1"}}) {
+                        Case{kNonLiving, "obj_living_boy1"}, Case{kRoad, "obj_air_aeroplane1"},
+                        Case{kRoad, "obj_water_boat1"}, Case{kWater, "obj_road_bus1"},
+                        Case{kWater, "obj_air_helicopter1"}, Case{kAir, "obj_road_cycle1"},
+                        Case{kAir, "obj_road_truck1"}, Case{kAir, "obj_water_ship1"}}) {
     const Dumped wrong = of_kind(dump_screen(c.screen), c.kind).at(0);
     auto trace = run(tap_on(wrong, 30) + tap_on(wrong, 33) + "40 dump\n", {c.screen, 41, 1});
     EXPECT_EQ(from_frame(trace, 20, "play"), (Lines{"31 play snd_no 0", "34 play snd_no 0"})) << c.kind;
