@@ -126,6 +126,8 @@ TEST(TapAll, TheLastPictureGoneTheAdvancerPraisesAndMovesOnWithinItsSeries) {
     EXPECT_EQ(of_kind(after, c.advancer).size(), 1u) << c.screen;
     for (const auto& kind : c.set) EXPECT_TRUE(of_kind(after, kind).empty()) << kind;
     EXPECT_EQ(with_verb(trace, "screen").back(), std::to_string(last + 55) + " screen " + c.next);
+    // The instruction plays on past its screen.
+    EXPECT_TRUE(with_verb(trace, "stop").empty() && with_verb(trace, "stopall").empty()) << c.screen;
   }
 }
 
