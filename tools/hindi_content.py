@@ -165,6 +165,7 @@ class File:
 
     def clip(self, name, words, voice):
         if name in SHARED_CLIPS:
+            assert not name.startswith("snd_hind"), name + " is this section's own clip"
             return
         self.clips.append({"name": name, "words": words, "voice": voice})
 
