@@ -45,7 +45,7 @@ struct Pad : Instance {
 
 class DesktopWindow : public ::testing::Test {
  protected:
-  void make(const std::vector<std::pair<std::string, double>>& placed) {
+  void make(const std::vector<std::pair<std::string, double>>& placed, bool software_gl = false) {
     registry_.add_plain("obj_box");
     registry_.add_kind<Blink>("obj_blink");
     registry_.add_kind<Pad>("obj_pad");
@@ -71,7 +71,9 @@ class DesktopWindow : public ::testing::Test {
     o.sound = false;
     o.hidden = true;
     o.exact_size = true;
+    if (software_gl) setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     app_ = std::make_unique<DesktopApp>(content_, registry_, o);
+    if (software_gl) unsetenv("LIBGL_ALWAYS_SOFTWARE");
     ASSERT_EQ(app_->error(), "");
   }
   Pixel shown_at(int x, int y) {
@@ -107,6 +109,17 @@ TEST_F(DesktopWindow, AnAnimatedPictureIsPresentedEveryFrame) {
   for (int i = 0; i < 6; ++i) app_->step();
   EXPECT_EQ(app_->presents(), 6);
   EXPECT_EQ(app_->stage().pictures_made(), 2);  // one per frame of the picture
+}
+
+TEST_F(DesktopWindow, SoftwareGlGivesTheSoftwareRendererWithItsCanvasAndPictures) {
+  make({{"obj_pad", 1}, {"obj_box", 1}}, true);
+  EXPECT_EQ(app_->renderer_name(), "software");
+  app_->step();
+  EXPECT_EQ(shown_at(100, 100).r, 200);  // the canvas
+  const Pixel box = shown_at(960, 540);
+  EXPECT_EQ(box.r, 0x20);
+  EXPECT_EQ(box.g, 0x50);
+  EXPECT_EQ(box.b, 0xc0);
 }
 
 TEST_F(DesktopWindow, MouseAndOneFingerAreThePointerInScreenUnits) {

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/app.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/shapes.h"
 #include "support/scenario.h"
 #include "png_check.h"
@@ -20,7 +21,7 @@ std::string temp_png(const std::string& name) {
   return (std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()) + ".png")).string();
 }
 
-TEST(DesktopScreenshot, MainMenuShowsEveryPlacedPictureWhereTheLayoutPutsIt) {
+void expect_menu_layout(const std::string& name) {
   const auto& real = test::real();
   const Content& content = real.content;
   const ScreenId menu = content.screen_id("rm_menu");
@@ -28,7 +29,7 @@ TEST(DesktopScreenshot, MainMenuShowsEveryPlacedPictureWhereTheLayoutPutsIt) {
   DesktopRun run;
   run.start = menu;
   run.frames = 3;
-  run.screenshot = temp_png("menu");
+  run.screenshot = temp_png(name);
   run.build_dir = TS_BUILD_DIR;
   ASSERT_EQ(run_desktop(content, real.registry, run), 0);
   Png png(run.screenshot);
@@ -70,6 +71,23 @@ TEST(DesktopScreenshot, MainMenuShowsEveryPlacedPictureWhereTheLayoutPutsIt) {
     }
   EXPECT_GT(outside, 0);
   EXPECT_EQ(stray, 0);
+}
+
+TEST(DesktopScreenshot, MainMenuShowsEveryPlacedPictureWhereTheLayoutPutsIt) {
+  expect_menu_layout("menu");
+}
+
+// Where GL is Mesa's software one, SDL's own renderer draws the same layout.
+TEST(DesktopScreenshot, SoftwareGlDrawsWithTheSoftwareRendererAndTheSameLayout) {
+  ASSERT_EQ(setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1), 0);
+  expect_menu_layout("menu_software");
+  unsetenv("LIBGL_ALWAYS_SOFTWARE");
+}
+
+TEST(RendererChoice, OnlyAYesToLibglAlwaysSoftwareMeansSoftwareGl) {
+  for (const char* yes : {"1", "true", "TRUE", "yes", "y", "t"}) EXPECT_TRUE(gl_is_software(yes)) << yes;
+  for (const char* no : {"0", "false", "no", "", "2", "maybe"}) EXPECT_FALSE(gl_is_software(no)) << no;
+  EXPECT_FALSE(gl_is_software(nullptr));
 }
 
 TEST(DesktopScreenshot, CommandLineWritesThePngAndRefusesAnUnwritablePath) {

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/sdl/renderer_choice.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -47,7 +49,15 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  // A renderer named by SDL_RENDER_DRIVER is the user's choice and stays.
+  const bool software =
+      !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"));
+  if (software) {
+    // The window's pixels straight through shared memory, not a GL test context first.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error_ = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -192,6 +202,11 @@ void DesktopApp::wait_for_next_frame() {
   // Far behind (a stall, a debugger): start afresh instead of rushing to catch up.
   if (now > due_ + 4 * period) due_ = now;
   std::this_thread::sleep_until(due_);
+}
+
+std::string DesktopApp::renderer_name() const {
+  SDL_RendererInfo info{};
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
 bool DesktopApp::save_screenshot(const std::string& file, std::string& message) {

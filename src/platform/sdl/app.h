@@ -49,6 +49,9 @@ class DesktopApp {
   // Draws the latest whole frame and writes it as a PNG; false with a message.
   bool save_screenshot(const std::string& file, std::string& message);
 
+  // The SDL renderer drawing the window ("software", "opengl", ...).
+  std::string renderer_name() const;
+
   World& world() { return *world_; }
   SdlAudio* audio() { return audio_.get(); }
   const Stage& stage() const { return *stage_; }
