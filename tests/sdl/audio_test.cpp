@@ -51,6 +51,21 @@ class SdlPlayer : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   ClipId id(const char* name) const { return content_.clip_id(name); }
   AudioOptions options(int channels = 32) const { return {dir_, channels, 512, 44100, 32u << 20}; }
+  // The loud samples the disk driver wrote since the device last opened.
+  static int loud_samples(const fs::path& out) {
+    std::ifstream f(out, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(f)), {});
+    int loud = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      const std::int16_t s = static_cast<std::int16_t>((bytes[i] & 0xff) | (bytes[i + 1] << 8));
+      loud += std::abs(s) > 1000;
+    }
+    return loud;
+  }
+  static void wait_until_quiet(const SdlAudio& audio) {
+    for (int i = 0; i < 100 && !audio.playing().empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 
   fs::path dir_;
   Content content_;
@@ -153,19 +168,54 @@ TEST_F(SdlPlayer, AClipReallySoundsOnTheDevice) {
     SdlAudio audio(content_, options());
     ASSERT_TRUE(audio.open());
     audio.play(id("snd_e"), 0);
-    for (int i = 0; i < 100 && !audio.playing().empty(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    wait_until_quiet(audio);
     EXPECT_TRUE(audio.playing().empty());  // a 0.2 s clip ends by itself
   }
   setenv("SDL_AUDIODRIVER", old.c_str(), 1);
-  std::ifstream f(out, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(f)), {});
-  int loud = 0;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const std::int16_t s = static_cast<std::int16_t>((bytes[i] & 0xff) | (bytes[i + 1] << 8));
-    loud += std::abs(s) > 1000;
+  EXPECT_GT(loud_samples(out), 1000);
+}
+
+TEST_F(SdlPlayer, SilenceClosesTheDeviceAndThePlayAfterOpensItAndSounds) {
+  const fs::path out = dir_ / "again.raw";
+  const std::string old = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  write_wav(dir_ / "snd_e.wav", 0.2);
+  {
+    AudioOptions o = options();
+    o.close_after = std::chrono::milliseconds(50);
+    SdlAudio audio(content_, o);
+    ASSERT_TRUE(audio.open());
+    EXPECT_FALSE(audio.device_open());  // not before the first play
+    audio.play(id("snd_e"), 0);
+    audio.play(id("snd_a"), 0);
+    audio.idle();
+    EXPECT_TRUE(audio.device_open());
+    audio.stop(id("snd_a"));
+    // Sounding keeps it open past the quiet time; silence then closes it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    audio.idle();
+    EXPECT_TRUE(audio.device_open());
+    wait_until_quiet(audio);
+    audio.idle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    audio.idle();
+    EXPECT_FALSE(audio.device_open());
+    EXPECT_TRUE(audio.playing().empty());
+    audio.stop_all();  // nothing to halt; no harm
+    EXPECT_EQ(audio.cached_clips(), 2);  // the clips stay ready
+
+    audio.play(id("snd_e"), 0);
+    EXPECT_TRUE(audio.device_open());
+    EXPECT_EQ(audio.playing(), (std::vector<ClipId>{id("snd_e")}));
+    wait_until_quiet(audio);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    audio.idle();
+    EXPECT_FALSE(audio.device_open());  // and the player ends with it closed
   }
-  EXPECT_GT(loud, 1000) << bytes.size() << " bytes written";
+  setenv("SDL_AUDIODRIVER", old.c_str(), 1);
+  // The disk driver starts its file afresh on each open: this is the second playing.
+  EXPECT_GT(loud_samples(out), 1000);
 }
 
 }  // namespace

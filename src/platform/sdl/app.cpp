@@ -178,6 +178,7 @@ bool DesktopApp::step(bool present) {
 
   recorder_.begin();
   world_->run_frame(recorder_);
+  if (audio_) audio_->idle();
   if (!world_->screen_ended()) {
     latest_ = recorder_.calls();
     latest_canvas_changed_ = recorder_.canvas_changed();

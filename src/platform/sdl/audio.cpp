@@ -22,26 +22,69 @@ SdlAudio::SdlAudio(const Content& content, AudioOptions options)
     std::cerr << "tinyscholar: no audio device (" << SDL_GetError() << "); running silent\n";
     return;
   }
-  if (Mix_OpenAudio(options_.rate, MIX_DEFAULT_FORMAT, 2, options_.buffer_samples) != 0) {
-    std::cerr << "tinyscholar: no audio device (" << Mix_GetError() << "); running silent\n";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
   open_ = true;
-  channels_.resize(static_cast<size_t>(Mix_AllocateChannels(options_.channels)));
+  // The device opens with the first play, after the first frame is shown.
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (Cached& c : cache_)
-    if (c.chunk) Mix_FreeChunk(c.chunk);
-  Mix_CloseAudio();
+  if (device_open_) Mix_HaltChannel(-1);
+  finish_closing();
+  drop_cache();
+  if (device_open_) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudio::open_device() {
+  finish_closing();
+  if (device_open_) return true;
+  if (Mix_OpenAudio(options_.rate, MIX_DEFAULT_FORMAT, 2, options_.buffer_samples) != 0) {
+    std::cerr << "tinyscholar: no audio device (" << Mix_GetError() << "); running silent\n";
+    drop_cache();
+    open_ = false;
+    return false;
+  }
+  device_open_ = true;
+  channels_.assign(static_cast<size_t>(Mix_AllocateChannels(options_.channels)), Channel{});
+  // Clips were converted to the device's rate; another rate needs them again.
+  int rate = 0;
+  Mix_QuerySpec(&rate, nullptr, nullptr);
+  if (rate != rate_) drop_cache();
+  rate_ = rate;
+  quiet_since_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+void SdlAudio::finish_closing() {
+  if (closing_.joinable()) closing_.join();
+}
+
+void SdlAudio::drop_cache() {
+  for (Cached& c : cache_) {
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+    c.chunk = nullptr;
+    c.sound = {};
+  }
+  cached_bytes_ = 0;
+}
+
+void SdlAudio::idle() {
+  if (!device_open_) return;
+  const auto now = std::chrono::steady_clock::now();
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
+    if (sounding(ch)) {
+      quiet_since_ = now;
+      return;
+    }
+  if (now - quiet_since_ < options_.close_after) return;
+  // Closing waits for the device's thread; the frame loop does not.
+  device_open_ = false;
+  channels_.assign(channels_.size(), Channel{});
+  closing_ = std::thread([] { Mix_CloseAudio(); });
+}
+
 bool SdlAudio::sounding(int channel) const {
-  return channels_[channel].clip != kNone && Mix_Playing(channel) != 0;
+  return device_open_ && channels_[channel].clip != kNone && Mix_Playing(channel) != 0;
 }
 
 Mix_Chunk* SdlAudio::load(ClipId clip) {
@@ -114,6 +157,7 @@ int SdlAudio::choose_channel(int priority) const {
 
 void SdlAudio::play(ClipId clip, int priority) {
   if (!open_ || clip < 0 || clip >= static_cast<ClipId>(cache_.size())) return;
+  if (!open_device()) return;
   Mix_Chunk* chunk = load(clip);
   if (!chunk) return;
   const int ch = choose_channel(priority);
@@ -124,7 +168,7 @@ void SdlAudio::play(ClipId clip, int priority) {
 }
 
 void SdlAudio::stop(ClipId clip) {
-  if (!open_ || clip < 0 || clip >= static_cast<ClipId>(cache_.size())) return;
+  if (!device_open_ || clip < 0 || clip >= static_cast<ClipId>(cache_.size())) return;
   const Mix_Chunk* chunk = cache_[clip].chunk;
   if (!chunk) return;
   for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
@@ -132,7 +176,7 @@ void SdlAudio::stop(ClipId clip) {
 }
 
 void SdlAudio::stop_all() {
-  if (open_) Mix_HaltChannel(-1);
+  if (device_open_) Mix_HaltChannel(-1);
 }
 
 std::vector<ClipId> SdlAudio::playing() const {

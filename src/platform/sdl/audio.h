@@ -1,8 +1,10 @@
 // The audio player on SDL_mixer: overlapping playings, stop by clip, a clip cache.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "runtime/content_model.h"
@@ -18,6 +20,9 @@ struct AudioOptions {
   int buffer_samples = 512;         // the device buffer
   int rate = 44100;
   std::size_t cache_bytes = 16u << 20;  // decoded clips kept for the next play
+  // Silence this long closes the device (its thread wakes every buffer even
+  // when nothing sounds); the next play opens it again.
+  std::chrono::milliseconds close_after{1000};
 };
 
 class SdlAudio : public AudioPlayer {
@@ -29,6 +34,11 @@ class SdlAudio : public AudioPlayer {
 
   // False when there is no device: every call then does nothing.
   bool open() const { return open_; }
+  // Closes the device once nothing has sounded for `close_after`; call it
+  // every frame.
+  void idle();
+  // Whether the device is open now (it opens on play).
+  bool device_open() const { return device_open_; }
 
   void play(ClipId clip, int priority) override;
   void stop(ClipId clip) override;
@@ -51,6 +61,9 @@ class SdlAudio : public AudioPlayer {
     int priority = 0;
     std::uint64_t started = 0;
   };
+  bool open_device();
+  void finish_closing();
+  void drop_cache();
   Mix_Chunk* load(ClipId clip);
   int choose_channel(int priority) const;
   bool sounding(int channel) const;
@@ -58,7 +71,11 @@ class SdlAudio : public AudioPlayer {
 
   const Content& content_;
   AudioOptions options_;
-  bool open_ = false;
+  bool open_ = false;         // a driver works
+  bool device_open_ = false;  // the mixer runs
+  int rate_ = 0;              // the device's rate when the clips were converted
+  std::chrono::steady_clock::time_point quiet_since_{};
+  std::thread closing_;       // closes the device off the frame loop
   std::vector<Cached> cache_;      // by ClipId
   std::vector<Channel> channels_;  // by mixer channel
   std::size_t cached_bytes_ = 0;
