@@ -130,11 +130,14 @@ TEST_F(SdlPlayer, CacheKeepsWithinItsBoundButNeverDropsASoundingClip) {
   SdlAudio audio(content_, o);
   ASSERT_TRUE(audio.open());
   audio.play(id("snd_a"), 0);
+  const std::size_t one = audio.cached_bytes();  // the clips are of one length
+  EXPECT_GT(one, 0u);
   audio.play(id("snd_b"), 0);
   EXPECT_EQ(audio.cached_clips(), 2);  // both sound
   audio.stop(id("snd_a"));
   audio.play(id("snd_c"), 0);
   EXPECT_EQ(audio.cached_clips(), 2);  // a went
+  EXPECT_EQ(audio.cached_bytes(), 2 * one);  // and gave its memory back
   EXPECT_EQ(audio.playing(), (std::vector<ClipId>{id("snd_b"), id("snd_c")}));
   audio.play(id("snd_a"), 0);  // loaded again on demand
   EXPECT_EQ(audio.playing(), (std::vector<ClipId>{id("snd_a"), id("snd_b"), id("snd_c")}));

@@ -8,6 +8,13 @@
 
 namespace ts::sdl {
 
+namespace {
+
+// Gives the samples' memory back; assigning {} would only empty the vector.
+void release(std::vector<std::uint8_t>& sound) { std::vector<std::uint8_t>().swap(sound); }
+
+}  // namespace
+
 bool safe_clip_name(const std::string& name) {
   if (name.empty() || name.size() > 128) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
@@ -63,7 +70,7 @@ void SdlAudio::drop_cache() {
   for (Cached& c : cache_) {
     if (c.chunk) Mix_FreeChunk(c.chunk);
     c.chunk = nullptr;
-    c.sound = {};
+    release(c.sound);
   }
   cached_bytes_ = 0;
 }
@@ -113,7 +120,7 @@ Mix_Chunk* SdlAudio::load(ClipId clip) {
   Mix_FreeChunk(c.chunk);
   c.chunk = Mix_QuickLoad_RAW(c.sound.data(), static_cast<Uint32>(c.sound.size()));
   if (!c.chunk) {
-    c.sound = {};
+    release(c.sound);
     c.failed = true;
     return nullptr;
   }
@@ -138,7 +145,7 @@ void SdlAudio::trim_cache() {
     cached_bytes_ -= cache_[oldest].chunk->alen;
     Mix_FreeChunk(cache_[oldest].chunk);
     cache_[oldest].chunk = nullptr;
-    cache_[oldest].sound = {};
+    release(cache_[oldest].sound);
   }
 }
 
@@ -185,6 +192,12 @@ std::vector<ClipId> SdlAudio::playing() const {
     if (sounding(ch)) out.push_back(channels_[ch].clip);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::size_t SdlAudio::cached_bytes() const {
+  std::size_t held = 0;
+  for (const Cached& c : cache_) held += c.sound.capacity();
+  return held;
 }
 
 int SdlAudio::cached_clips() const {

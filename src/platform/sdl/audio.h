@@ -46,7 +46,8 @@ class SdlAudio : public AudioPlayer {
 
   // The clip of every playing that still sounds, one entry per playing, sorted.
   std::vector<ClipId> playing() const;
-  std::size_t cached_bytes() const { return cached_bytes_; }
+  // The memory the cached clips' samples hold.
+  std::size_t cached_bytes() const;
   int cached_clips() const;
 
  private:
