@@ -21,6 +21,16 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   // system when freed instead of letting the heap keep them.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+  const ScreenId first = options_.start >= 0 && options_.start < static_cast<ScreenId>(content.screens.size())
+                             ? options_.start
+                             : 0;
+  // The first screen's pictures are made while SDL opens the window; the
+  // thread is joined before the stage takes them, or on any early return.
+  auto maker = std::make_unique<PictureMaker>();
+  MadeFrames made;
+  std::jthread making(
+      [&maker, &made, &content, first] { made = make_placed_pictures(*maker, content, first); });
+
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -30,9 +40,6 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   }
   sdl_ = true;
 
-  const ScreenId first = options_.start >= 0 && options_.start < static_cast<ScreenId>(content.screens.size())
-                             ? options_.start
-                             : 0;
   const int sw = content.screens.empty() ? 1920 : content.screens[first].width;
   const int sh = content.screens.empty() ? 1080 : content.screens[first].height;
   Size size{sw, sh};
@@ -63,7 +70,9 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
     error_ = std::string("cannot draw in the window: ") + SDL_GetError();
     return;
   }
-  stage_ = std::make_unique<Stage>(renderer_, content, options_.picture_bytes);
+  making.join();
+  stage_ = std::make_unique<Stage>(renderer_, content, options_.picture_bytes, std::move(maker),
+                                   std::move(made));
 
   AudioPlayer* audio = &silent_;
   if (options_.sound) {

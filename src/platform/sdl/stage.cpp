@@ -23,8 +23,32 @@ SDL_BlendMode premultiplied_blend() {
 
 }  // namespace
 
-Stage::Stage(SDL_Renderer* renderer, const Content& content, std::size_t picture_bytes)
-    : renderer_(renderer), content_(content), budget_(picture_bytes) {}
+std::uint64_t picture_key(PictureId picture, int frame) {
+  return (static_cast<std::uint64_t>(picture) << 32) | static_cast<std::uint32_t>(frame);
+}
+
+MadeFrames make_placed_pictures(PictureMaker& maker, const Content& content, ScreenId screen) {
+  MadeFrames made;
+  if (screen < 0 || screen >= static_cast<ScreenId>(content.screens.size())) return made;
+  for (const Placement& p : content.screens[screen].instances) {
+    PictureId id = p.picture;
+    if (id == kNone && p.kind >= 0 && p.kind < static_cast<KindId>(content.kind_picture.size()))
+      id = content.kind_picture[p.kind];
+    if (id < 0 || id >= static_cast<PictureId>(content.pictures.size())) continue;
+    const Picture& picture = content.pictures[id];
+    if (picture.frames.empty() || made.count(picture_key(id, 0))) continue;
+    made.emplace(picture_key(id, 0), maker.make(picture, picture.frames[0]));
+  }
+  return made;
+}
+
+Stage::Stage(SDL_Renderer* renderer, const Content& content, std::size_t picture_bytes,
+             std::unique_ptr<PictureMaker> maker, MadeFrames made)
+    : renderer_(renderer),
+      content_(content),
+      budget_(picture_bytes),
+      maker_(maker ? std::move(maker) : std::make_unique<PictureMaker>()),
+      made_ahead_(std::move(made)) {}
 
 Stage::~Stage() { drop_textures(); }
 
@@ -42,13 +66,19 @@ SDL_Texture* Stage::picture_texture(PictureId id, int frame) {
   if (picture.frames.empty()) return nullptr;
   const int n = static_cast<int>(picture.frames.size());
   frame = ((frame % n) + n) % n;
-  const std::uint64_t key = (static_cast<std::uint64_t>(id) << 32) | static_cast<std::uint32_t>(frame);
+  const std::uint64_t key = picture_key(id, frame);
   auto it = pictures_.find(key);
   if (it != pictures_.end()) {
     it->second.used = tick_;
     return it->second.texture;
   }
-  const Image image = maker_.make(picture, picture.frames[frame]);
+  Image image;
+  if (auto ahead = made_ahead_.find(key); ahead != made_ahead_.end()) {
+    image = std::move(ahead->second);
+    made_ahead_.erase(ahead);
+  } else {
+    image = maker_->make(picture, picture.frames[frame]);
+  }
   ++made_;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      image.width(), image.height());
@@ -151,6 +181,7 @@ void Stage::draw(const std::vector<DrawCall>& calls, World& world, int screen_w,
     else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  made_ahead_.clear();
 
   // A canvas that is gone and no longer drawn gives its texture back.
   for (auto it = canvases_.begin(); it != canvases_.end();) {

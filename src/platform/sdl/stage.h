@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -45,9 +46,19 @@ class FrameRecorder : public Painter {
   bool canvas_changed_ = false;
 };
 
+// A picture's frame, as the picture cache keys it.
+std::uint64_t picture_key(PictureId picture, int frame);
+using MadeFrames = std::unordered_map<std::uint64_t, Image>;
+// The first frame of every picture placed on the screen: what its first frame
+// is most likely to draw. Needs no renderer, so it can run while one starts.
+MadeFrames make_placed_pictures(PictureMaker& maker, const Content& content, ScreenId screen);
+
 class Stage {
  public:
-  Stage(SDL_Renderer* renderer, const Content& content, std::size_t picture_bytes);
+  // `made` are frames made ahead by `maker`; the first draw uses them and
+  // drops the rest.
+  Stage(SDL_Renderer* renderer, const Content& content, std::size_t picture_bytes,
+        std::unique_ptr<PictureMaker> maker = nullptr, MadeFrames made = {});
   ~Stage();
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
@@ -79,7 +90,8 @@ class Stage {
   SDL_Renderer* renderer_;
   const Content& content_;
   std::size_t budget_;
-  PictureMaker maker_;
+  std::unique_ptr<PictureMaker> maker_;
+  MadeFrames made_ahead_;
   std::unordered_map<std::uint64_t, Kept> pictures_;
   std::unordered_map<CanvasId, CanvasTexture> canvases_;
   std::size_t picture_bytes_ = 0;
