@@ -6,8 +6,10 @@ Run it after changing a layout here; the JSON it writes is committed.
 import json
 import pathlib
 import random
+import re
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "numbers_maths"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "content" / "numbers_maths"
 
 BACK_MATHS = "obj_backtomaths"
 BACK_PREMATHS = "obj_backtopremaths"
@@ -51,9 +53,34 @@ class File:
         self.screens.append({"name": name, "templates": templates, "instances": instances})
 
     def write(self, filename):
+        self.pages_within_series()
         doc = {k: v for k, v in (("clips", self.clips), ("pictures", self.pictures),
                                  ("kinds", self.kinds), ("screens", self.screens)) if v}
         (OUT / filename).write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
+
+
+    def pages_within_series(self):
+        """A series' first screen gets no previous button and its last no next
+        button, so paging never leaves the series."""
+        def series(name):
+            return "shapes" if name[3:] in SHAPE_NAMES else re.sub(r"[0-9]+$", "", name)
+        paged = [s for s in self.screens if PAGES in s["templates"]]
+        buttons = page_buttons()
+        for i, s in enumerate(paged):
+            first = i == 0 or series(paged[i - 1]["name"]) != series(s["name"])
+            last = i + 1 == len(paged) or series(paged[i + 1]["name"]) != series(s["name"])
+            if not (first or last):
+                continue
+            s["templates"] = [t for t in s["templates"] if t != PAGES]
+            if not first:
+                s["instances"].append(at("obj_btn_left", *buttons["obj_btn_left"]))
+            if not last:
+                s["instances"].append(at("obj_btn_right", *buttons["obj_btn_right"]))
+
+
+def page_buttons():
+    shared = json.loads((ROOT / "content" / "frame" / "20_shared_buttons.json").read_text())
+    return {p["kind"]: (p["x"], p["y"]) for p in shared["templates"][PAGES]}
 
 
 def at(kind, x, y, **extra):
@@ -248,6 +275,9 @@ SHAPES = [  # shape, colour, example emoji (None: drawn as a shape), example wor
     ("rhombus", "#ffd43b", "🪁", "kite"),
     ("star", "#ffc107", None, "starfish"),
 ]
+
+
+SHAPE_NAMES = ["circle", "rectangle", "square", "triangle", "heart", "oval", "rhombus", "star"]
 
 
 def shapes_file():

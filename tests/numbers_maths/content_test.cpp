@@ -106,8 +106,17 @@ TEST(NumbersContent, EveryScreenHasItsBackButtonAndLessonsTheirPageButtons) {
     const Screen& s = screen(name);
     EXPECT_TRUE(has_kind_with_prefix(s, "obj_backto")) << name;
     if (std::regex_match(name, lesson)) {
-      EXPECT_EQ(placed(s, "obj_btn_left").size(), 1u) << name;
-      EXPECT_EQ(placed(s, "obj_btn_right").size(), 1u) << name;
+      // Paging stays inside the series: no previous on its first screen, no next on its last.
+      const auto series = [&](ScreenId id) -> std::string {
+        if (id < 0 || id >= static_cast<ScreenId>(content().screens.size())) return "";
+        const std::string& n = content().screens[id].name;
+        if (std::regex_match(n, std::regex("rm_(circle|rectangle|square|triangle|heart|oval|rhombus|star)")))
+          return "shapes";
+        return std::regex_replace(n, std::regex("[0-9]+$"), "");
+      };
+      const ScreenId at = content().screen_id(name);
+      EXPECT_EQ(placed(s, "obj_btn_left").size(), series(at - 1) == series(at) ? 1u : 0u) << name;
+      EXPECT_EQ(placed(s, "obj_btn_right").size(), series(at + 1) == series(at) ? 1u : 0u) << name;
     }
   }
 }
