@@ -34,6 +34,13 @@ TEST(PadPages, EachPageHoldsThePadAndItsButtonsClearOfTheTools) {
     EXPECT_EQ(count(dump, "obj_notepad"), 1);
     EXPECT_EQ(count(dump, "obj_btn_reset"), 1);
     EXPECT_EQ(count(dump, "obj_backtomainhome"), 1);
+    // Paging stays among the pages of one kind.
+    const std::string series = page.substr(0, page.size() - 2);
+    const bool first = page.substr(page.size() - 2) == "01";
+    const size_t at = &page - pages.data();
+    const bool last = at + 1 == pages.size() || pages[at + 1].rfind(series, 0) != 0;
+    EXPECT_EQ(count(dump, "obj_color_left_btn"), first ? 0 : 1);
+    EXPECT_EQ(count(dump, "obj_color_right_btn"), last ? 0 : 1);
     for (const auto& d : dump) {
       if (d.kind == "obj_backtomainhome") {
         EXPECT_EQ(d.depth, -10);
