@@ -1,6 +1,7 @@
 #include "content/loader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +61,12 @@ struct PendingPlacement {
   std::string file, where;
 };
 
+// A file read and parsed, or where and why it failed.
+struct Parsed {
+  std::optional<nlohmann::json> doc;
+  std::string where, fault;
+};
+
 class Loader {
  public:
   Loader(const fs::path& dir, const Registry& registry) : dir_(dir), registry_(registry) {
@@ -68,7 +76,11 @@ class Loader {
   LoadResult run() {
     LoadResult result;
     load_manifest();
-    for (const auto& [file, rel] : files_) load_file(file, rel);
+    std::vector<Parsed> parsed = parse_all();
+    for (size_t i = 0; i < files_.size(); ++i) {
+      if (parsed[i].doc) load_file(files_[i].first, *parsed[i].doc);
+      else error(files_[i].first, parsed[i].where, parsed[i].fault);
+    }
     finish();
     if (errors_.empty()) {
       content_.index();
@@ -83,12 +95,10 @@ class Loader {
     errors_.push_back(file + ": " + (where.empty() ? "/" : where) + ": " + fault);
   }
 
-  std::optional<json> read_json(const fs::path& path, const std::string& shown) {
+  // Reads and parses one file; touches nothing of the loader, so files parse in parallel.
+  static Parsed parse_json(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      error(shown, "", "cannot read the file");
-      return std::nullopt;
-    }
+    if (!in) return {std::nullopt, "", "cannot read the file"};
     std::stringstream buf;
     buf << in.rdbuf();
     const std::string text = buf.str();
@@ -110,8 +120,7 @@ class Loader {
         return true;
       });
     } catch (const json::parse_error& e) {
-      error(shown, "", "not valid JSON: " + parse_fault(e.what()));
-      return std::nullopt;
+      return {std::nullopt, "", "not valid JSON: " + parse_fault(e.what())};
     }
     DuplicateKeys dup;
     if (twice) {
@@ -120,11 +129,30 @@ class Loader {
         return true;
       });
     }
-    if (!dup.found.empty()) {
-      error(shown, dup.found, "key given twice in one object");
-      return std::nullopt;
-    }
-    return doc;
+    if (!dup.found.empty()) return {std::nullopt, dup.found, "key given twice in one object"};
+    return {std::move(doc), "", ""};
+  }
+
+  std::optional<json> read_json(const fs::path& path, const std::string& shown) {
+    Parsed parsed = parse_json(path);
+    if (!parsed.doc) error(shown, parsed.where, parsed.fault);
+    return std::move(parsed.doc);
+  }
+
+  // Parses every listed file, on several threads.
+  std::vector<Parsed> parse_all() const {
+    std::vector<Parsed> parsed(files_.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i; (i = next++) < files_.size();) parsed[i] = parse_json(files_[i].second);
+    };
+    const size_t threads =
+        std::min<size_t>({files_.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    return parsed;
   }
 
   // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> "line 1, column 5: ..."
@@ -309,9 +337,8 @@ class Loader {
     }
   }
 
-  void load_file(const std::string& file, const fs::path& path) {
-    auto doc = read_json(path, file);
-    if (!doc) return;
+  void load_file(const std::string& file, json& parsed) {
+    json* doc = &parsed;
     if (!doc->is_object()) {
       error(file, "", "expected an object");
       return;
