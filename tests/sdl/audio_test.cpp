@@ -183,7 +183,8 @@ TEST_F(SdlPlayer, SilenceClosesTheDeviceAndThePlayAfterOpensItAndSounds) {
   const std::string old = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  write_wav(dir_ / "snd_e.wav", 0.2);
+  // Long enough that a slow machine never sees it end by itself; the test stops it.
+  write_wav(dir_ / "snd_e.wav", 5.0);
   {
     AudioOptions o = options();
     o.close_after = std::chrono::milliseconds(50);
@@ -199,6 +200,7 @@ TEST_F(SdlPlayer, SilenceClosesTheDeviceAndThePlayAfterOpensItAndSounds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     audio.idle();
     EXPECT_TRUE(audio.device_open());
+    audio.stop(id("snd_e"));
     wait_until_quiet(audio);
     audio.idle();
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
@@ -211,6 +213,8 @@ TEST_F(SdlPlayer, SilenceClosesTheDeviceAndThePlayAfterOpensItAndSounds) {
     audio.play(id("snd_e"), 0);
     EXPECT_TRUE(audio.device_open());
     EXPECT_EQ(audio.playing(), (std::vector<ClipId>{id("snd_e")}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    audio.stop(id("snd_e"));
     wait_until_quiet(audio);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     audio.idle();
