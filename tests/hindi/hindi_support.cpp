@@ -4,13 +4,6 @@
 
 namespace ts::test {
 
-Lines from_frame(const Lines& trace, std::int64_t frame, const std::string& verb) {
-  Lines out;
-  for (const auto& l : with_verb(trace, verb))
-    if (std::stoll(l) >= frame) out.push_back(l);
-  return out;
-}
-
 Lines sounds_from(const Lines& trace, std::int64_t frame) {
   static const std::regex sound("[0-9]+ (play|stop|stopall)( .*)?");
   Lines out;

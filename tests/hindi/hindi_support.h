@@ -11,9 +11,6 @@ namespace ts::test {
 
 using Lines = std::vector<std::string>;
 
-// The trace lines of one verb from `frame` on.
-Lines from_frame(const Lines& trace, std::int64_t frame, const std::string& verb);
-
 // Sound lines (play, stop, stopall) from `frame` on, in trace order.
 Lines sounds_from(const Lines& trace, std::int64_t frame);
 

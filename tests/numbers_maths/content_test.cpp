@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "maths_support.h"
+#include "support/scenario.h"
 
 namespace ts::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "maths_support.h"
+#include "support/scenario.h"
 
 namespace ts::test {
 namespace {

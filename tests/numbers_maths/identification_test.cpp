@@ -1,7 +1,7 @@
 // Tap the number: rm_identify_1 to rm_identify_10.
 #include <gtest/gtest.h>
 
-#include "maths_support.h"
+#include "support/scenario.h"
 
 namespace ts::test {
 namespace {

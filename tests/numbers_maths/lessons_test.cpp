@@ -1,7 +1,7 @@
 // The lesson screens: pre-maths pictures, the numbers narrator, shapes.
 #include <gtest/gtest.h>
 
-#include "maths_support.h"
+#include "support/scenario.h"
 
 namespace ts::test {
 namespace {

@@ -53,6 +53,23 @@ std::pair<double, double> centre_of(const std::string& screen, const std::string
 // "F down X Y\nF+1 up X Y\n" at the centre of the kind on the screen.
 std::string tap(const std::string& screen, const std::string& kind, std::int64_t frame);
 
+// The instances of `kind` in a dump.
+std::vector<Dumped> of_kind(const std::vector<Dumped>& dump, const std::string& kind);
+// The single instance of `kind` on `screen` at `frame`; fails the test when not one.
+Dumped only(const std::string& screen, const std::string& kind, std::int64_t frame = 0);
+
+// Input lines: a tap at a point (down, then up a frame later); a drag that
+// presses, moves to the target a frame later and releases there the frame after.
+std::string tap_at(double x, double y, std::int64_t frame);
+std::string drag(double x0, double y0, double x1, double y1, std::int64_t frame);
+
+// Input lines put in rising frame order (a stable sort, so one frame keeps its order).
+std::string in_order(const std::string& input);
+
+// The trace lines of one verb from `frame` on.
+std::vector<std::string> from_frame(const std::vector<std::string>& trace, std::int64_t frame,
+                                    const std::string& verb);
+
 // Runs the real binary with arguments; its exit status, stdout and stderr.
 struct Process {
   int status = -1;
