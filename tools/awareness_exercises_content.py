@@ -3,17 +3,14 @@
 
 Run it after changing a layout here; the JSON it writes is committed.
 """
-import json
-import pathlib
 import random
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "awareness"
+from content_kit import INK, ContentFile, at
 
 BACK_GA = "obj_backto_ga_exercises"
 BACK_GS = "obj_backto_gs_exercises"
 RESTART = "restart"
 
-INK = "#3a3a6a"
 TILE_CARD = "#fff6dc"
 PROMPT_CARD = "#e3f2fd"
 TAP_CARD = "#eaf7e4"
@@ -34,31 +31,12 @@ CLIPS = {
 # The speaking pictures' words (snd_pig, snd_carrot, ...) come with the awareness lessons.
 
 
-class File:
+class File(ContentFile):
     def __init__(self):
-        self.clips, self.pictures, self.kinds, self.screens = [], {}, {}, []
-
-    def picture(self, name, width, height, **draw):
-        self.pictures[name] = {"width": width, "height": height, "draw": draw}
-        return name
-
-    def kind(self, kind, picture):
-        self.kinds[kind] = picture
+        super().__init__("awareness")
 
     def title(self, key, text, width=1300, height=130):
-        return self.picture("spr_title_" + key, width, height, text=text, color=INK)
-
-    def screen(self, name, instances, templates):
-        self.screens.append({"name": name, "templates": templates, "instances": instances})
-
-    def write(self, filename):
-        doc = {k: v for k, v in (("clips", self.clips), ("pictures", self.pictures),
-                                 ("kinds", self.kinds), ("screens", self.screens)) if v}
-        (OUT / filename).write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
-
-
-def at(kind, x, y, **extra):
-    return {"kind": kind, "x": x, "y": y, **extra}
+        return self.text_picture("spr_title_" + key, text, width, height)
 
 
 def title_at(picture, y=100):

@@ -5,11 +5,9 @@ Run it after changing a layout here; the JSON it writes is committed. Clips that
 another content file already defines are left out, so the clip list stays free of
 duplicates.
 """
-import json
-import pathlib
+from content_kit import CONTENT, INK, ContentFile, at, clips_defined, page_buttons, title_at
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent / "content"
-OUT = ROOT / "awareness"
+OUT = CONTENT / "awareness"
 FILES = ["10_fruits_vegetables.json", "11_animals.json", "12_living_non_living.json",
          "13_senses_body.json", "14_colours_seasons.json", "15_transport_habits.json"]
 
@@ -20,36 +18,17 @@ BACK_ANIM = "obj_backtoanim"
 BACK_LANDNL = "obj_backtolandnl"
 BACK_TRANSPORT = "obj_backtotransport"
 
-INK = "#3a3a6a"
 LABEL_CARD = "#fff3c4"
 
 
-def page_buttons():
-    """The page buttons' places, as the shared template sets them."""
-    shared = json.loads((ROOT / "frame" / "20_shared_buttons.json").read_text())
-    return {p["kind"]: (p["x"], p["y"]) for p in shared["templates"]["pages"]}
+# Clip names that content files other than these define.
+TAKEN = clips_defined(lambda path: path.parent == OUT and path.name in FILES)
 
 
-def clips_elsewhere():
-    """Clip names that content files other than these define."""
-    names = set()
-    for path in sorted(ROOT.rglob("*.json")):
-        if path.parent == OUT and path.name in FILES:
-            continue
-        doc = json.loads(path.read_text())
-        if isinstance(doc, dict):
-            names.update(c["name"] for c in doc.get("clips", []))
-    return names
-
-
-PAGES = page_buttons()
-TAKEN = clips_elsewhere()
-
-
-class File:
+class File(ContentFile):
     def __init__(self, filename):
+        super().__init__("awareness")
         self.filename = filename
-        self.clips, self.pictures, self.kinds, self.screens = [], {}, {}, []
 
     def clip(self, name, words):
         if name in TAKEN:
@@ -57,40 +36,18 @@ class File:
         TAKEN.add(name)
         self.clips.append({"name": name, "words": words, "voice": "en"})
 
-    def picture(self, name, width, height, **draw):
-        self.pictures[name] = {"width": width, "height": height, "draw": draw}
-        return name
-
-    def kind(self, kind, picture):
-        self.kinds[kind] = picture
-
     def title(self, key, text):
-        return self.picture("spr_gal_title_" + key, 1200, 140, text=text, color=INK)
+        return self.text_picture("spr_gal_title_" + key, text, 1200, 140)
 
     def series(self, title_key, title, back, screens):
         """Screens (name, instances) that stand together; paged within the series only."""
         heading = self.title(title_key, title)
         for i, (name, instances) in enumerate(screens):
-            pages = []
-            if i > 0:
-                pages.append(at("obj_btn_left", *PAGES["obj_btn_left"]))
-            if i < len(screens) - 1:
-                pages.append(at("obj_btn_right", *PAGES["obj_btn_right"]))
-            self.screens.append({"name": name, "templates": [back],
-                                 "instances": [title_at(heading)] + instances + pages})
+            self.screen(name, [title_at(heading)] + instances + page_buttons(i, len(screens)),
+                        [back])
 
     def write(self):
-        doc = {k: v for k, v in (("clips", self.clips), ("pictures", self.pictures),
-                                 ("kinds", self.kinds), ("screens", self.screens)) if v}
-        (OUT / self.filename).write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
-
-
-def at(kind, x, y, **extra):
-    return {"kind": kind, "x": x, "y": y, **extra}
-
-
-def title_at(picture):
-    return at("obj_title", 960, 110, picture=picture)
+        super().write(self.filename)
 
 
 def look(emoji):

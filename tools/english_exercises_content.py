@@ -3,48 +3,25 @@
 
 Run it after changing a layout here; the JSON it writes is committed.
 """
-import json
-import pathlib
 import random
 import string
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "english"
+from content_kit import INK, ContentFile, at, title_at
 
 BACK = "obj_backto_english_exercises"
-INK = "#3a3a6a"
 LETTERS = string.ascii_lowercase
 SOFT = ["#ffe0e6", "#ffe8c2", "#fff5b8", "#dff5d0", "#d4f0f7", "#dde3ff", "#f0dcff"]
 
 
-class File:
+class File(ContentFile):
     def __init__(self):
-        self.clips, self.pictures, self.kinds, self.screens = [], {}, {}, []
-
-    def picture(self, name, width, height, **draw):
-        self.pictures[name] = {"width": width, "height": height, "draw": draw}
-        return name
-
-    def kind(self, kind, picture):
-        self.kinds[kind] = picture
+        super().__init__("english")
 
     def title(self, key, text, width=1100, height=120):
-        return self.picture("spr_title_" + key, width, height, text=text, color=INK)
+        return self.text_picture("spr_title_" + key, text, width, height)
 
     def screen(self, name, instances):
         self.screens.append({"name": name, "templates": [BACK], "instances": instances})
-
-    def write(self, filename):
-        doc = {k: v for k, v in (("clips", self.clips), ("pictures", self.pictures),
-                                 ("kinds", self.kinds), ("screens", self.screens)) if v}
-        (OUT / filename).write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
-
-
-def at(kind, x, y, **extra):
-    return {"kind": kind, "x": x, "y": y, **extra}
-
-
-def title_at(picture, y=110):
-    return at("obj_title", 960, y, picture=picture)
 
 
 def soft(letter):

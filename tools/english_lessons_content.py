@@ -3,10 +3,9 @@
 
 Run it after changing a layout here; the JSON it writes is committed.
 """
-import json
-import pathlib
+from content_kit import CONTENT, INK, ContentFile, at, page_buttons, title_at
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "english"
+OUT = CONTENT / "english"
 
 BACK_ENGLISH = "obj_backtoenglish"
 BACK_CAPITALS = "obj_backtocapitalletters"
@@ -17,49 +16,20 @@ BACK_VOCABULARY = "obj_backtovocabulary"
 RESTART = "restart"
 PICTURE = "obj_english_picture"  # a picture without behaviour
 
-INK = "#3a3a6a"
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
 
-class File:
+class File(ContentFile):
     def __init__(self):
-        self.clips, self.pictures, self.kinds, self.screens = [], {}, {}, []
-
-    def picture(self, name, width, height, **draw):
-        self.pictures[name] = {"width": width, "height": height, "draw": draw}
-        return name
-
-    def kind(self, kind, picture):
-        self.kinds[kind] = picture
+        super().__init__("english")
 
     def title(self, key, text, width=1200, height=140):
-        return self.picture("spr_title_" + key, width, height, text=text, color=INK)
-
-    def screen(self, name, instances, templates):
-        self.screens.append({"name": name, "templates": templates, "instances": instances})
+        return self.text_picture("spr_title_" + key, text, width, height)
 
     def series(self, screens, back, extra=()):
         """Screens of one lesson series, paged within the series only."""
         for i, (name, instances) in enumerate(screens):
-            pages = []
-            if i > 0:
-                pages.append(at("obj_btn_left", 120, 960))
-            if i < len(screens) - 1:
-                pages.append(at("obj_btn_right", 1800, 960))
-            self.screen(name, instances + pages, [back, *extra])
-
-    def write(self, filename):
-        doc = {k: v for k, v in (("clips", self.clips), ("pictures", self.pictures),
-                                 ("kinds", self.kinds), ("screens", self.screens)) if v}
-        (OUT / filename).write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
-
-
-def at(kind, x, y, **extra):
-    return {"kind": kind, "x": x, "y": y, **extra}
-
-
-def title_at(picture, y=110):
-    return at("obj_title", 960, y, picture=picture)
+            self.screen(name, instances + page_buttons(i, len(screens)), [back, *extra])
 
 
 def letter_text(l):

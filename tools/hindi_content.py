@@ -3,15 +3,13 @@
 
 Run it after changing a layout here; the JSON it writes is committed.
 """
-import json
-import pathlib
+from content_kit import CONTENT, INK, ContentFile, at, clips_defined, page_buttons, title_at
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "hindi"
+OUT = CONTENT / "hindi"
 
 BACK_HINDI = "obj_backtohindi"
 RESTART = "restart"
 
-INK = "#3a3a6a"
 VOWEL_CARD = "#ffe0e6"
 CONSONANT_CARD = "#ece0ff"
 MATRA_CARD = "#ffe8cc"
@@ -150,18 +148,12 @@ def numeral(n):
 
 def clips_elsewhere():
     """Clip names that other sections define; clip names are global, so these are not added here."""
-    names = set()
-    for path in OUT.parent.glob("*/*.json"):
-        if path.parent == OUT:
-            continue
-        for clip in json.loads(path.read_text()).get("clips", []):
-            names.add(clip["name"])
-    return names
+    return clips_defined(lambda path: path.parent == OUT)
 
 
-class File:
+class File(ContentFile):
     def __init__(self):
-        self.clips, self.pictures, self.kinds, self.screens = [], {}, {}, []
+        super().__init__("hindi")
 
     def clip(self, name, words, voice):
         if name in SHARED_CLIPS:
@@ -169,44 +161,11 @@ class File:
             return
         self.clips.append({"name": name, "words": words, "voice": voice})
 
-    def picture(self, name, width, height, **draw):
-        self.pictures[name] = {"width": width, "height": height, "draw": draw}
-        return name
-
     def deva(self, name, width, height, text, card=None):
         draw = {"text": text, "font": "deva", "color": INK}
         if card:
             draw["card"] = card
         return self.picture(name, width, height, **draw)
-
-    def kind(self, kind, picture):
-        self.kinds[kind] = picture
-
-    def screen(self, name, instances, templates):
-        self.screens.append({"name": name, "templates": templates, "instances": instances})
-
-    def write(self, filename):
-        doc = {k: v for k, v in (("clips", self.clips), ("pictures", self.pictures),
-                                 ("kinds", self.kinds), ("screens", self.screens)) if v}
-        (OUT / filename).write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
-
-
-def at(kind, x, y, **extra):
-    return {"kind": kind, "x": x, "y": y, **extra}
-
-
-def title_at(picture, y=110):
-    return at("obj_title", 960, y, picture=picture)
-
-
-def page_buttons(index, count):
-    """The previous button where the series has a screen before, the next where one follows."""
-    buttons = []
-    if index > 0:
-        buttons.append(at("obj_btn_left", 120, 960))
-    if index < count - 1:
-        buttons.append(at("obj_btn_right", 1800, 960))
-    return buttons
 
 
 # ---------------------------------------------------------------- clips

@@ -3,13 +3,12 @@
 
 Run it after changing a layout here; the JSON it writes is committed.
 """
-import json
-import pathlib
 import random
 import re
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-OUT = ROOT / "content" / "numbers_maths"
+from content_kit import CONTENT, INK, ContentFile, at, page_places, title_at
+
+OUT = CONTENT / "numbers_maths"
 
 BACK_MATHS = "obj_backtomaths"
 BACK_PREMATHS = "obj_backtopremaths"
@@ -18,7 +17,6 @@ BACK_ADD_SUB = "obj_backto_addition_subtraction"
 PAGES = "pages"
 RESTART = "restart"
 
-INK = "#3a3a6a"
 
 ONES = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
         "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen",
@@ -35,28 +33,16 @@ def number_words(n):
     return TENS[tens] + ("-" + ONES[ones] if ones else "")
 
 
-class File:
+class File(ContentFile):
     def __init__(self):
-        self.clips, self.pictures, self.kinds, self.screens = [], {}, {}, []
-
-    def picture(self, name, width, height, **draw):
-        self.pictures[name] = {"width": width, "height": height, "draw": draw}
-        return name
-
-    def kind(self, kind, picture):
-        self.kinds[kind] = picture
+        super().__init__("numbers_maths")
 
     def title(self, key, text, width=1200, height=140):
-        return self.picture("spr_title_" + key, width, height, text=text, color=INK)
-
-    def screen(self, name, instances, templates):
-        self.screens.append({"name": name, "templates": templates, "instances": instances})
+        return self.text_picture("spr_title_" + key, text, width, height)
 
     def write(self, filename):
         self.pages_within_series()
-        doc = {k: v for k, v in (("clips", self.clips), ("pictures", self.pictures),
-                                 ("kinds", self.kinds), ("screens", self.screens)) if v}
-        (OUT / filename).write_text(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
+        super().write(filename)
 
 
     def pages_within_series(self):
@@ -65,7 +51,7 @@ class File:
         def series(name):
             return "shapes" if name[3:] in SHAPE_NAMES else re.sub(r"[0-9]+$", "", name)
         paged = [s for s in self.screens if PAGES in s["templates"]]
-        buttons = page_buttons()
+        buttons = page_places()
         for i, s in enumerate(paged):
             first = i == 0 or series(paged[i - 1]["name"]) != series(s["name"])
             last = i + 1 == len(paged) or series(paged[i + 1]["name"]) != series(s["name"])
@@ -76,19 +62,6 @@ class File:
                 s["instances"].append(at("obj_btn_left", *buttons["obj_btn_left"]))
             if not last:
                 s["instances"].append(at("obj_btn_right", *buttons["obj_btn_right"]))
-
-
-def page_buttons():
-    shared = json.loads((ROOT / "content" / "frame" / "20_shared_buttons.json").read_text())
-    return {p["kind"]: (p["x"], p["y"]) for p in shared["templates"][PAGES]}
-
-
-def at(kind, x, y, **extra):
-    return {"kind": kind, "x": x, "y": y, **extra}
-
-
-def title_at(picture, y=110):
-    return at("obj_title", 960, y, picture=picture)
 
 
 # ---------------------------------------------------------------- clips
