@@ -68,7 +68,7 @@ class Notepad : public Instance {
   bool in_full_strip(int row, double px, double py) const;
   bool in_cell_strip(int row, double px, double py) const;
 
-  Params params_;
+  const Params& params_;  // the registry's row, which outlives every instance
 };
 
 }  // namespace ts::drawing_pad

@@ -43,7 +43,7 @@ class TapButton : public Instance {
   void restore();
   void act(World& world);
 
-  Params params_;
+  const Params& params_;  // the registry's row, which outlives every instance
   double dx_ = 1, dy_ = 1;
 };
 
