@@ -3,7 +3,7 @@
 set -eu
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
 libsdl2-image-dev nlohmann-json3-dev espeak-ng fonts-noto-color-emoji fonts-noto-core
-fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev sox xvfb xauth"
+fonts-dejavu-core python3 libgtest-dev libgmock-dev libbenchmark-dev sox xvfb xauth"
 missing=""
 for p in $PACKAGES; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

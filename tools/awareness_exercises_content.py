@@ -5,7 +5,7 @@ Run it after changing a layout here; the JSON it writes is committed.
 """
 import random
 
-from content_kit import INK, ContentFile, at
+from content_kit import INK, ContentFile, at, run
 
 BACK_GA = "obj_backto_ga_exercises"
 BACK_GS = "obj_backto_gs_exercises"
@@ -353,4 +353,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

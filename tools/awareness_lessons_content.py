@@ -5,7 +5,8 @@ Run it after changing a layout here; the JSON it writes is committed. Clips that
 another content file already defines are left out, so the clip list stays free of
 duplicates.
 """
-from content_kit import CONTENT, INK, ContentFile, at, clips_defined, page_buttons, title_at
+from content_kit import (CONTENT, INK, ContentFile, at, clips_defined, page_buttons, run,
+                         title_at)
 
 OUT = CONTENT / "awareness"
 FILES = ["10_fruits_vegetables.json", "11_animals.json", "12_living_non_living.json",
@@ -388,7 +389,6 @@ def transport_habits_file():
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
     fruits_vegetables_file()
     animals_file()
     living_non_living_file()
@@ -398,4 +398,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -6,7 +6,7 @@ Run it after changing a layout here; the JSON it writes is committed.
 import random
 import string
 
-from content_kit import INK, ContentFile, at, title_at
+from content_kit import INK, ContentFile, at, run, title_at
 
 BACK = "obj_backto_english_exercises"
 LETTERS = string.ascii_lowercase
@@ -221,4 +221,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -3,9 +3,7 @@
 
 Run it after changing a layout here; the JSON it writes is committed.
 """
-from content_kit import CONTENT, INK, ContentFile, at, page_buttons, title_at
-
-OUT = CONTENT / "english"
+from content_kit import INK, ContentFile, at, page_buttons, remove_stale, run, title_at
 
 BACK_ENGLISH = "obj_backtoenglish"
 BACK_CAPITALS = "obj_backtocapitalletters"
@@ -382,12 +380,7 @@ def words_file():
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for old in OUT.glob("1?_lessons_*.json"):
-        old.unlink()
-    placeholder = OUT / "98_lessons_placeholder.json"
-    if placeholder.exists():
-        placeholder.unlink()
+    remove_stale("english", "1?_lessons_*.json")
     clips_file()
     actions_file()
     manners_file()
@@ -401,4 +394,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

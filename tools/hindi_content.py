@@ -3,7 +3,8 @@
 
 Run it after changing a layout here; the JSON it writes is committed.
 """
-from content_kit import CONTENT, INK, ContentFile, at, clips_defined, page_buttons, title_at
+from content_kit import (CONTENT, INK, ContentFile, at, clips_defined, page_buttons, run,
+                         title_at)
 
 OUT = CONTENT / "hindi"
 
@@ -298,12 +299,15 @@ def letters_menu_file():
     f.write("50_letters_menu.json")
 
 
-if __name__ == "__main__":
-    OUT.mkdir(exist_ok=True)
-    SHARED_CLIPS = clips_elsewhere()
+def main():
+    SHARED_CLIPS.update(clips_elsewhere())
     clips_file()
     alphabet_file()
     matras_file()
     phonics_file()
     numbers_file()
     letters_menu_file()
+
+
+if __name__ == "__main__":
+    run(main)

@@ -6,9 +6,7 @@ Run it after changing a layout here; the JSON it writes is committed.
 import random
 import re
 
-from content_kit import CONTENT, INK, ContentFile, at, page_places, title_at
-
-OUT = CONTENT / "numbers_maths"
+from content_kit import INK, ContentFile, at, page_places, remove_stale, run, title_at
 
 BACK_MATHS = "obj_backtomaths"
 BACK_PREMATHS = "obj_backtopremaths"
@@ -463,9 +461,7 @@ def sums_file():
 
 def main():
     rng = random.Random(7)
-    OUT.mkdir(parents=True, exist_ok=True)
-    for old in OUT.glob("*.json"):
-        old.unlink()
+    remove_stale("numbers_maths", "*.json")
     clips_file()
     pre_maths_file()
     numbers_file()
@@ -478,4 +474,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)
