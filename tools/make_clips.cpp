@@ -1,5 +1,6 @@
-// Speaks every clip of the content's clip list into <out>/<name>.wav with
-// espeak-ng. Only clips whose words or voice changed are spoken again.
+// Makes every clip of the content's clip list into <out>/<name>.wav: words are
+// spoken with espeak-ng, sound effects made with sox. Only clips whose words,
+// voice or sound changed are made again.
 //
 //   make_clips --content DIR --out DIR [--jobs N]
 
@@ -21,6 +22,7 @@
 
 #include "app/register_all.h"
 #include "content/loader.h"
+#include "content/sound_effects.h"
 
 extern char** environ;
 
@@ -52,18 +54,23 @@ std::vector<std::string> voice_args(const std::string& voice) {
 struct Job {
   std::string name;
   fs::path words, part, wav;
+  std::vector<std::string> command;  // empty: speak the words
   pid_t pid = -1;
 };
 
-// Starts espeak-ng on one clip; the words go through a file, never the command line.
+// Starts the job's command, or espeak-ng on its words; the words go through a
+// file, never the command line.
 bool start(Job& job, const std::string& voice) {
-  std::vector<std::string> args = {"espeak-ng"};
-  for (auto& a : voice_args(voice)) args.push_back(a);
-  args.insert(args.end(), {"-w", job.part.string(), "-f", job.words.string()});
+  std::vector<std::string> args = job.command;
+  if (args.empty()) {
+    args = {"espeak-ng"};
+    for (auto& a : voice_args(voice)) args.push_back(a);
+    args.insert(args.end(), {"-w", job.part.string(), "-f", job.words.string()});
+  }
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  return posix_spawnp(&job.pid, "espeak-ng", nullptr, nullptr, argv.data(), environ) == 0;
+  return posix_spawnp(&job.pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0;
 }
 
 bool finish(Job& job) {
@@ -119,13 +126,17 @@ int main(int argc, char** argv) {
   nlohmann::json after = nlohmann::json::object();
   std::vector<std::pair<Job, std::string>> todo;  // job and voice
   for (const auto& c : clips) {
-    const nlohmann::json entry = {{"words", c.words}, {"voice", c.voice}};
+    const ts::SoundEffect* effect = c.sound.empty() ? nullptr : ts::find_sound_effect(c.sound);
+    const fs::path part = out / (c.name + ".wav.part");
+    const auto command = effect ? ts::sound_effect_command(*effect, part.string()) : std::vector<std::string>{};
+    const nlohmann::json entry =
+        effect ? nlohmann::json{{"sound", command}} : nlohmann::json{{"words", c.words}, {"voice", c.voice}};
     after[c.name] = entry;
     const fs::path wav = out / (c.name + ".wav");
     const bool same = before.contains(c.name) && before[c.name] == entry;
     if (same && fs::file_size(wav, ec) > 44 && !ec) continue;
-    Job job{c.name, out / (c.name + ".words"), out / (c.name + ".wav.part"), wav};
-    std::ofstream(job.words) << c.words << '\n';
+    Job job{c.name, out / (c.name + ".words"), part, wav, command};
+    if (command.empty()) std::ofstream(job.words) << c.words << '\n';
     todo.emplace_back(std::move(job), c.voice);
   }
 
@@ -137,7 +148,8 @@ int main(int argc, char** argv) {
     while (next < todo.size() && running.size() < jobs) {
       auto& [job, voice] = todo[next++];
       if (!start(job, voice)) {
-        return fail("cannot run espeak-ng (is it installed?)");
+        return fail("cannot run " + (job.command.empty() ? std::string("espeak-ng") : job.command[0]) +
+                    " (is it installed?)");
       }
       running.push_back(&job);
     }
@@ -147,7 +159,7 @@ int main(int argc, char** argv) {
     ++done;
   }
   if (!failed.empty()) {
-    for (const auto& n : failed) std::cerr << "make_clips: espeak-ng made no sound for " << n << '\n';
+    for (const auto& n : failed) std::cerr << "make_clips: no sound was made for " << n << '\n';
     return 2;
   }
 

@@ -89,14 +89,20 @@ WORDS = {
     "snd_Starfish": "starfish",
     "snd_lets_tap_the_number": "Let's tap the number",
     "snd_complete_the_pattern": "Complete the pattern",
-    "snd_yeah": "Yay! Well done!", "snd_no": "No, try again", "snd_num_drop": "pop",
+    "snd_yeah": None, "snd_no": "No, try again", "snd_num_drop": None,
 }
+
+# Clips that are designed sounds, not words: the screen-done cheer and the drop.
+SOUNDS = {"snd_yeah": "cheer", "snd_num_drop": "drop"}
 
 
 def clips_file():
     f = File()
     for name, words in WORDS.items():
-        f.clips.append({"name": name, "words": words, "voice": "en"})
+        if name in SOUNDS:
+            f.clips.append({"name": name, "sound": SOUNDS[name]})
+        else:
+            f.clips.append({"name": name, "words": words, "voice": "en"})
     for n in range(0, 101):
         f.clips.append({"name": f"snd_{n}", "words": number_words(n), "voice": "en"})
     f.write("00_clips.json")

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/sound_effects.h"
 #include "runtime/format.h"
 
 namespace ts {
@@ -360,7 +361,7 @@ class Loader {
         error(file, where, "expected an object");
         continue;
       }
-      only_keys(file, where, c, {"name", "words", "voice", "index"});
+      only_keys(file, where, c, {"name", "words", "sound", "voice", "index"});
       std::optional<int> index;
       if (c.contains("index")) {
         index = integer(file, where + "/index", c["index"], 0, 100000);
@@ -369,7 +370,23 @@ class Loader {
       auto name = c.contains("name") ? string(file, where + "/name", c["name"]) : std::nullopt;
       if (!c.contains("name")) error(file, where + "/name", "missing");
       auto words = c.contains("words") ? string(file, where + "/words", c["words"]) : std::nullopt;
-      if (!c.contains("words")) error(file, where + "/words", "missing: a clip needs words to speak");
+      std::string sound;
+      if (c.contains("sound") && c.contains("words")) {
+        error(file, where + "/sound", "a clip has words or a sound, not both");
+        continue;
+      }
+      if (c.contains("sound")) {
+        auto s = string(file, where + "/sound", c["sound"]);
+        if (!s) continue;
+        if (!find_sound_effect(*s)) {
+          error(file, where + "/sound", "unknown sound \"" + *s + "\" (known: " + sound_effect_names() + ")");
+          continue;
+        }
+        sound = *s;
+        words = "";
+      } else if (!c.contains("words")) {
+        error(file, where + "/words", "missing: a clip needs words to speak (or a sound)");
+      }
       std::string voice = "en";
       if (c.contains("voice")) {
         auto v = string(file, where + "/voice", c["voice"]);
@@ -381,7 +398,7 @@ class Loader {
         error(file, where + "/name", "clip \"" + *name + "\" defined twice");
         continue;
       }
-      pending_clips_.push_back({{*name, *words, voice}, index, file, where});
+      pending_clips_.push_back({{*name, *words, voice, sound}, index, file, where});
     }
   }
 

@@ -33,6 +33,7 @@ struct Clip {
   std::string name;
   std::string words;
   std::string voice;  // "en" or "hi"
+  std::string sound;  // a designed sound effect instead of words, or empty
 };
 
 struct Placement {

@@ -29,7 +29,7 @@ TEST(RealContent, LoadsWhole) {
     }
   }
   for (const Clip& clip : c.clips) {
-    EXPECT_FALSE(clip.words.empty()) << clip.name;
+    EXPECT_NE(clip.words.empty(), clip.sound.empty()) << clip.name;
     EXPECT_TRUE(clip.voice == "en" || clip.voice == "hi") << clip.name;
   }
   EXPECT_EQ(c.kind_picture.size(), static_cast<size_t>(r.registry.size()));
@@ -162,6 +162,14 @@ std::vector<Broken> broken_cases() {
        {{"content.json", kManifest},
         {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": ""}]})"}},
        "a.json", "/clips/0/words", "empty text"},
+      {"clip_unknown_sound",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "sound": "boing"}]})"}},
+       "a.json", "/clips/0/sound", "unknown sound \"boing\" (known: click, drop, cheer)"},
+      {"clip_words_and_sound",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": "a", "sound": "click"}]})"}},
+       "a.json", "/clips/0/sound", "words or a sound, not both"},
       {"clip_twice",
        {{"content.json", kManifest},
         {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": "a"}, {"name": "snd_a", "words": "b"}]})"}},

@@ -263,6 +263,7 @@ TEST(NumbersContent, EveryLessonKindIsShownWithAPictureOfItsOwn) {
 TEST(NumbersContent, TheSectionsClipsAreEnglishWords) {
   auto doc = nlohmann::json::parse(std::ifstream(std::filesystem::path(TS_CONTENT_DIR) / "numbers_maths" / "00_clips.json"));
   for (const auto& c : doc["clips"]) {
+    if (c.contains("sound")) continue;  // the cheer and the drop
     EXPECT_EQ(c["voice"], "en") << c["name"];
     EXPECT_FALSE(c["words"].get<std::string>().empty()) << c["name"];
   }

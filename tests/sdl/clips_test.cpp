@@ -67,25 +67,28 @@ class ClipToolFixture : public ::testing::Test {
 TEST_F(ClipToolFixture, SpeaksEnglishAndHindiAndOnlyWhatChanged) {
   clips(R"({"name": "snd_test_apple", "words": "apple"},
            {"name": "snd_test_hindi", "words": "अ", "voice": "hi"},
-           {"name": "snd_test_dash", "words": "-w /tmp/not_this.wav"})");
+           {"name": "snd_test_dash", "words": "-w /tmp/not_this.wav"},
+           {"name": "snd_test_click", "sound": "click"})");
   ToolRun first = run();
   ASSERT_EQ(first.status, 0) << first.out;
   auto made = wavs_in(dir_ / "out");
-  EXPECT_EQ(made.size(), real_clips_ + 3);
-  for (const char* n : {"snd_test_apple", "snd_test_hindi", "snd_test_dash"}) EXPECT_TRUE(made.count(n)) << n;
-  EXPECT_NE(first.out.find(spoken(real_clips_ + 3)), std::string::npos) << first.out;
+  EXPECT_EQ(made.size(), real_clips_ + 4);
+  for (const char* n : {"snd_test_apple", "snd_test_hindi", "snd_test_dash", "snd_test_click"})
+    EXPECT_TRUE(made.count(n)) << n;
+  EXPECT_NE(first.out.find(spoken(real_clips_ + 4)), std::string::npos) << first.out;
   EXPECT_FALSE(fs::exists("/tmp/not_this.wav"));
 
   ToolRun again = run();
   EXPECT_NE(again.out.find("0 spoken"), std::string::npos) << again.out;
 
   clips(R"({"name": "snd_test_apple", "words": "red apple"},
-           {"name": "snd_test_hindi", "words": "अ", "voice": "hi"})");
+           {"name": "snd_test_hindi", "words": "अ", "voice": "hi"},
+           {"name": "snd_test_click", "sound": "click"})");
   ToolRun changed = run();
   ASSERT_EQ(changed.status, 0) << changed.out;
   EXPECT_NE(changed.out.find("1 spoken"), std::string::npos) << changed.out;
   made = wavs_in(dir_ / "out");
-  EXPECT_EQ(made.size(), real_clips_ + 2);
+  EXPECT_EQ(made.size(), real_clips_ + 3);
   EXPECT_FALSE(made.count("snd_test_dash"));
 }
 
