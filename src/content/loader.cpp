@@ -70,7 +70,8 @@ struct Parsed {
 
 class Loader {
  public:
-  Loader(const fs::path& dir, const Registry& registry) : dir_(dir), registry_(registry) {
+  Loader(const fs::path& dir, const Registry& registry, const fs::path& icons)
+      : dir_(dir), icons_(icons), registry_(registry) {
     content_.dir = dir;
   }
 
@@ -439,13 +440,38 @@ class Loader {
            std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
   }
 
+  // The file of an icon "set:name", or empty when there is none.
+  std::string icon_file(const std::string& icon) {
+    const auto colon = icon.find(':');
+    const auto good = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; };
+    if (colon == std::string::npos || colon == 0 || colon + 1 == icon.size() ||
+        !std::all_of(icon.begin(), icon.begin() + colon, good) ||
+        !std::all_of(icon.begin() + colon + 1, icon.end(), good))
+      return {};
+    const std::string set = icon.substr(0, colon), name = icon.substr(colon + 1);
+    if (set == "local") {
+      const fs::path path = dir_ / "icons" / (name + ".svg");
+      std::error_code ec;
+      return fs::is_regular_file(path, ec) ? path.string() : std::string{};
+    }
+    if (!icons_read_) {
+      // The build lists the icons it cut out: one read instead of a look per icon.
+      icons_read_ = true;
+      std::ifstream in(icons_ / "icons.txt");
+      for (std::string line; std::getline(in, line);)
+        if (!line.empty()) built_icons_.insert(line);
+    }
+    if (!built_icons_.count(icon)) return {};
+    return (icons_ / set / (name + ".svg")).string();
+  }
+
   std::optional<Drawing> load_drawing(const std::string& file, const std::string& where,
                                       const json& d) {
     if (!d.is_object()) {
       error(file, where, "expected an object");
       return std::nullopt;
     }
-    bool ok = only_keys(file, where, d, {"emoji", "text", "font", "shape", "color", "card", "caption"});
+    bool ok = only_keys(file, where, d, {"icon", "text", "font", "shape", "color", "card", "caption"});
     Drawing out;
     auto field = [&](const char* key, std::string& into) {
       if (!d.contains(key)) return;
@@ -453,7 +479,7 @@ class Loader {
       if (s) into = *s;
       else ok = false;
     };
-    field("emoji", out.emoji);
+    field("icon", out.icon);
     field("text", out.text);
     field("font", out.font);
     field("shape", out.shape);
@@ -474,8 +500,15 @@ class Loader {
         ok = false;
       }
     }
-    if (ok && out.emoji.empty() && out.text.empty() && out.shape.empty() && out.card.empty()) {
-      error(file, where, "a drawing needs an emoji, a text, a shape or a card");
+    if (!out.icon.empty()) {
+      out.icon_file = icon_file(out.icon);
+      if (out.icon_file.empty()) {
+        error(file, where + "/icon", "unknown icon \"" + out.icon + "\"");
+        ok = false;
+      }
+    }
+    if (ok && out.icon.empty() && out.text.empty() && out.shape.empty() && out.card.empty()) {
+      error(file, where, "a drawing needs an icon, a text, a shape or a card");
       ok = false;
     }
     if (!ok) return std::nullopt;
@@ -778,7 +811,7 @@ class Loader {
     std::string file, where;
   };
 
-  fs::path dir_;
+  fs::path dir_, icons_;
   const Registry& registry_;
   Content content_;
   Defaults defaults_;
@@ -786,6 +819,8 @@ class Loader {
   std::vector<std::pair<std::string, fs::path>> files_;
   std::vector<std::string> errors_;
   std::set<std::string> clip_names_;
+  bool icons_read_ = false;
+  std::set<std::string> built_icons_;
   std::map<std::string, int> picture_index_;
   std::set<KindId> kind_seen_;
   std::vector<PendingKind> pending_kinds_;
@@ -797,8 +832,10 @@ class Loader {
 
 }  // namespace
 
-LoadResult load_content(const fs::path& dir, Registry& registry) {
-  LoadResult result = Loader(dir, registry).run();
+fs::path built_icons() { return TS_ICON_DIR; }
+
+LoadResult load_content(const fs::path& dir, Registry& registry, const fs::path& icons) {
+  LoadResult result = Loader(dir, registry, icons).run();
   if (!result.content) return result;
   const std::string manifest = (dir / "content.json").string();
   for (const auto& e : registry.bind(*result.content)) result.errors.push_back(manifest + ": " + e);

@@ -16,8 +16,14 @@ struct LoadResult {
   std::vector<std::string> errors;   // one line each: file: place: fault
 };
 
+// The folder where the build puts the icons the content names.
+std::filesystem::path built_icons();
+
 // Loads `dir`/content.json and the files it lists; then binds the registry.
-LoadResult load_content(const std::filesystem::path& dir, Registry& registry);
+// A drawing's icon "set:name" is `icons`/set/name.svg, listed in `icons`/icons.txt;
+// the icons of the set "local" are `dir`/icons/name.svg.
+LoadResult load_content(const std::filesystem::path& dir, Registry& registry,
+                        const std::filesystem::path& icons = built_icons());
 
 // The path of `relative` inside `dir`, or nothing when it would leave it.
 std::optional<std::filesystem::path> inside(const std::filesystem::path& dir,

@@ -13,13 +13,14 @@ namespace ts {
 
 // How one frame of a picture is drawn; the front end interprets it.
 struct Drawing {
-  std::string emoji;    // a colour emoji
+  std::string icon;     // a vector icon, "set:name"
+  std::string icon_file;  // its SVG file, found by the loader
   std::string text;     // a word or letter
   std::string font;     // "latin" or "deva" for text
   std::string shape;    // circle, square, rect, triangle, star, ...
   std::string color;    // #rrggbb of the text, shape or fill
   std::string card;     // #rrggbb of a soft rounded card behind, or empty
-  std::string caption;  // a word under the emoji or shape
+  std::string caption;  // a word under the icon or shape
 };
 
 struct Picture {

@@ -118,8 +118,8 @@ TEST(AwarenessLessonContent, EveryPictureIsOnScreenLabelledAndClearOfTheOthers) 
         if (!in_series(series, kind)) continue;
         // A picture of a thing carries its word under it; a word or a colour stands alone.
         const Drawing& d = content().pictures.at(picture_of(p)).frames.at(0);
-        EXPECT_FALSE(d.emoji.empty() && d.shape.empty() && d.text.empty()) << name << ": " << kind;
-        if (!d.emoji.empty()) {
+        EXPECT_FALSE(d.icon.empty() && d.shape.empty() && d.text.empty()) << name << ": " << kind;
+        if (!d.icon.empty()) {
           EXPECT_FALSE(d.caption.empty()) << name << ": " << kind << " shows no word";
         }
       }

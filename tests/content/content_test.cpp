@@ -178,6 +178,22 @@ std::vector<Broken> broken_cases() {
        {{"content.json", kManifest},
         {"a.json", R"({"screens": [{"name": "rm_one"}], "pictures": {"spr_a": {"width": 1, "height": 1, "draw": {"shape": "circle", "color": "red"}}}})"}},
        "a.json", "/pictures/spr_a/draw/color", "expected a colour"},
+      {"icon_no_set_has",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "pictures": {"spr_a": {"width": 1, "height": 1, "draw": {"icon": "noto:no-such-thing"}}}})"}},
+       "a.json", "/pictures/spr_a/draw/icon", "unknown icon \"noto:no-such-thing\""},
+      {"icon_without_set",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "pictures": {"spr_a": {"width": 1, "height": 1, "frames": [{"icon": "red-apple"}]}}})"}},
+       "a.json", "/pictures/spr_a/frames/0/icon", "unknown icon"},
+      {"icon_leaving_the_folder",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "pictures": {"spr_a": {"width": 1, "height": 1, "draw": {"icon": "local:../a"}}}})"}},
+       "a.json", "/pictures/spr_a/draw/icon", "unknown icon"},
+      {"own_icon_missing",
+       {{"content.json", kManifest},
+        {"a.json", R"({"screens": [{"name": "rm_one"}], "pictures": {"spr_a": {"width": 1, "height": 1, "draw": {"icon": "local:papaya"}}}})"}},
+       "a.json", "/pictures/spr_a/draw/icon", "unknown icon"},
   };
 }
 

@@ -195,7 +195,7 @@ TEST(EnglishExercisesContent, DragScreensHoldTheirBoxesAndTokensAwayFromEveryBox
         // The copy covers its box where it lands.
         EXPECT_TRUE(boxes.back().contains(d.copy_x[b], d.copy_y)) << d.name << ": " << d.boxes[b];
       } else {
-        EXPECT_FALSE(shown.emoji.empty()) << d.name << ": " << d.boxes[b];
+        EXPECT_FALSE(shown.icon.empty()) << d.name << ": " << d.boxes[b];
         ASSERT_FALSE(shown.caption.empty()) << d.name << ": " << d.boxes[b];
         EXPECT_EQ(shown.caption[0], l) << d.name << ": " << d.boxes[b] << " shows " << shown.caption;
         EXPECT_LT(std::abs(found[0]->x - d.copy_x[b]), 1) << d.name << ": the copy lands off its box";

@@ -8,13 +8,12 @@
 #include <iostream>
 
 #include "platform/sdl/shapes.h"
+#include "platform/sdl/vector_art.h"
 
 namespace ts::sdl {
 
 namespace {
 
-// The only size at which the colour emoji font has its bitmaps.
-constexpr int kEmojiSize = 109;
 constexpr int kMeasureSize = 100;
 constexpr Colour kDefaultText{0x3a, 0x3a, 0x6a};
 constexpr Colour kDefaultShape{0x4a, 0x90, 0xd9};
@@ -63,7 +62,7 @@ Colour darker(Colour c, double f) {
 
 PictureMaker::PictureMaker(FontFiles files) : files_(std::move(files)) {
   ttf_ok_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-  if (!ttf_ok_) std::cerr << "tinyscholar: no text or emoji in pictures: " << TTF_GetError() << '\n';
+  if (!ttf_ok_) std::cerr << "tinyscholar: no text in pictures: " << TTF_GetError() << '\n';
 }
 
 PictureMaker::~PictureMaker() {
@@ -80,8 +79,8 @@ TTF_Font* PictureMaker::font(Face face) {
   if (!ttf_ok_) return nullptr;
   if (tried_[face]) return fonts_[face];
   tried_[face] = true;
-  const std::string& path = face == latin ? files_.latin : face == deva ? files_.deva : files_.emoji;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), face == emoji ? kEmojiSize : kMeasureSize);
+  const std::string& path = face == latin ? files_.latin : files_.deva;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), kMeasureSize);
   if (!f) {
     warn_once(path, "cannot open the font " + path + ": " + TTF_GetError());
     return nullptr;
@@ -97,13 +96,6 @@ Image PictureMaker::text(const std::string& text, Face face, Colour colour, doub
   TTF_Font* f = font(face);
   if (!f || text.empty() || max_w < 1 || max_h < 1) return {};
   const SDL_Color fg{colour.r, colour.g, colour.b, 255};
-  if (face == emoji) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), fg);
-    Image glyphs = from_surface(s);
-    SDL_FreeSurface(s);
-    if (glyphs.empty()) warn_once("emoji " + text, "cannot draw the emoji " + text + ": " + TTF_GetError());
-    return glyphs;
-  }
   int w = 0, h = 0;
   TTF_SetFontSize(f, kMeasureSize);
   if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0 || w <= 0) return {};
@@ -142,18 +134,25 @@ Image PictureMaker::make(const Picture& picture, const Drawing& d) {
   const Face text_face = d.font == "deva" ? deva : latin;
   const Colour colour = parse_colour(d.color).value_or(d.shape.empty() ? kDefaultText : kDefaultShape);
   std::string caption = d.caption;
-  // Text beside an emoji stands under it, like a caption.
-  if (!d.emoji.empty() && !d.text.empty() && caption.empty()) caption = d.text;
+  const bool art = !d.icon_file.empty();
+  // Text beside an icon stands under it, like a caption.
+  if (art && !d.text.empty() && caption.empty()) caption = d.text;
 
   Area below{};
-  if (!caption.empty() && (!d.emoji.empty() || !d.shape.empty())) {
+  if (!caption.empty() && (art || !d.shape.empty())) {
     const double cap_h = area.h * 0.24;
     below = {area.x, area.y + area.h - cap_h, area.w, cap_h};
     area.h -= cap_h * 1.05;
   }
 
-  if (!d.emoji.empty()) {
-    place_fitted(img, text(d.emoji, emoji, colour, area.w, area.h), area);
+  if (!d.icon_file.empty()) {
+    const int aw = static_cast<int>(area.w), ah = static_cast<int>(area.h);
+    std::string error;
+    Image icon = render_svg(d.icon_file, aw, ah, parse_colour(d.color), error);
+    if (icon.empty() && !error.empty()) warn_once(d.icon_file, "cannot draw " + d.icon_file + ": " + error);
+    // Drawn at its own size: resampling would soften it.
+    img.draw(icon, static_cast<int>(std::lround(area.x + (area.w - icon.width()) / 2)),
+             static_cast<int>(std::lround(area.y + (area.h - icon.height()) / 2)));
   } else if (!d.shape.empty()) {
     draw_shape(img, d.shape, area, colour);
     if (!d.text.empty()) {

@@ -1,4 +1,4 @@
-// Makes a picture's frame from its drawing: emoji, text, shape, card, caption.
+// Makes a picture's frame from its drawing: icon, text, shape, card, caption.
 #pragma once
 
 #include <array>
@@ -15,7 +15,6 @@ namespace ts::sdl {
 struct FontFiles {
   std::string latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string deva = "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf";
-  std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 };
 
 class PictureMaker {
@@ -30,7 +29,7 @@ class PictureMaker {
   Image make(const Picture& picture, const Drawing& drawing);
 
  private:
-  enum Face { latin, deva, emoji, faces };
+  enum Face { latin, deva, faces };
   TTF_Font* font(Face face);
   // The text rendered to fit within (max_w, max_h), or an empty image.
   Image text(const std::string& text, Face face, Colour colour, double max_w, double max_h);
