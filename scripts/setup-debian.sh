@@ -5,7 +5,8 @@ set -eu
 cd "$(dirname "$0")/.."
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
 libsdl2-image-dev nlohmann-json3-dev espeak-ng fonts-noto-core
-fonts-dejavu-core python3 libgtest-dev libgmock-dev libbenchmark-dev sox xvfb xauth librsvg2-dev"
+fonts-dejavu-core python3 libgtest-dev libgmock-dev libbenchmark-dev sox xvfb xauth librsvg2-dev
+hyperfine xdotool"
 # A node from elsewhere may bring its own npm: install Debian's only when there is none.
 command -v node >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs"
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
