@@ -33,6 +33,11 @@ void DragToken::on_step(World& world) {
   }
 }
 
+bool DragToken::resting(const World& world) const {
+  if (grab) return x == world.pointer().x && y == world.pointer().y;
+  return x == xstart && y == ystart;
+}
+
 void DragToken::on_press(World&) {
   xscale += p_.growth;
   yscale += p_.growth;

@@ -42,6 +42,7 @@ class DragToken : public Instance {
   void on_press(World& world) override;
   void on_release(World& world) override;
   void on_release_anywhere(World& world) override;
+  bool resting(const World& world) const override;
   unsigned hooks() const override {
     return kHookStep | (p_.release_event == ReleaseEvent::anywhere ? kHookReleaseAnywhere : 0u);
   }

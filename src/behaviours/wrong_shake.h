@@ -19,6 +19,7 @@ class WrongShake : public Instance {
   void on_create(World& world) override;
   void on_release(World& world) override;
   void on_step(World& world) override;
+  bool resting(const World&) const override { return !anim_run && x == xstart + anim_v; }
   unsigned hooks() const override { return kHookStep; }
   void describe(Fields& fields) const override;
 

@@ -136,6 +136,13 @@ void Notepad::choose_size(double px, double py) {
   size_open_eraser = false;
 }
 
+bool Notepad::resting(const World& world) const {
+  // A pointer that is not held paints nothing and opens or scrolls nothing.
+  const PointerState& p = world.pointer();
+  return !p.held && !mouse_set && world.canvas_exists(srf) && mouse_xprev == p.x &&
+         mouse_yprev == p.y;
+}
+
 void Notepad::on_step(World& world) {
   const PointerState& p = world.pointer();
   const double w = world.screen_width(), h = world.screen_height();

@@ -28,6 +28,7 @@ class Notepad : public Instance {
   void on_create(World& world) override;
   void on_step(World& world) override;
   void on_draw(World& world, Painter& painter) override;
+  bool resting(const World& world) const override;
   void on_screen_end(World& world) override;
   unsigned hooks() const override { return kHookStep | kHookDraw; }
   void describe(Fields& fields) const override;

@@ -59,6 +59,9 @@ class Instance {
   virtual unsigned hooks() const { return 0; }
   // The kind that on_touch is called for (with kHookTouch).
   virtual KindId touch_kind() const { return kNone; }
+  // With a step or draw of its own: whether a frame without input would leave
+  // it as it is (its step and draw would change nothing), so frames can be skipped.
+  virtual bool resting(const World&) const { return false; }
   // Kept when its screen ends (it still receives screen end).
   virtual bool persistent() const { return false; }
   virtual void describe(Fields&) const {}

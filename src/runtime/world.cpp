@@ -61,6 +61,28 @@ void World::run_frame(Painter& painter) {
   if (dead_) compact();
 }
 
+std::int64_t World::idle_frames(std::int64_t limit) const {
+  if (ended_ || pending_ || current_ == kNone || !pointer_queue_.empty() || !async_queue_.empty())
+    return 0;
+  std::int64_t idle = limit;
+  for (const auto& inst : instances_) {
+    if (!inst->alive_) continue;
+    if (inst->vspeed != 0 || (inst->hooks_ & kHookTouch)) return 0;
+    if ((inst->hooks_ & (kHookStep | kHookDraw)) && !inst->resting(*this)) return 0;
+    // Moved off the pointer since the pointer phase: the next frame's leave.
+    if (inst->hover_ && !inst->bbox().contains(pointer_.x, pointer_.y)) return 0;
+    for (const std::int64_t due : inst->timer_due_)
+      if (due >= 0) idle = std::min(idle, due - frame_ - 1);
+  }
+  return std::max<std::int64_t>(idle, 0);
+}
+
+void World::skip_frames(std::int64_t frames) {
+  if (frames <= 0) return;
+  frame_ += frames;
+  pointer_.pressed = pointer_.released = false;
+}
+
 void World::begin_screen() {
   const ScreenId target = *pending_;
   pending_.reset();

@@ -58,6 +58,12 @@ class World {
   bool screen_ended() const { return screen_over_; }
   // The number of the frame being run, or last run; -1 before the first.
   std::int64_t frame() const { return frame_; }
+  // How many of the next frames, at most `limit`, would change nothing if no
+  // input or event arrives: no screen waits to start, no timer falls due,
+  // nothing steps, moves or touches. Such frames can be counted, not run.
+  std::int64_t idle_frames(std::int64_t limit) const;
+  // Counts `frames` frames as run; at most idle_frames() of them.
+  void skip_frames(std::int64_t frames);
 
   // Screens. A change asked inside a handler takes effect when it returns.
   ScreenId screen() const { return current_; }

@@ -18,24 +18,30 @@
 
 namespace ts::test {
 
+std::unique_ptr<RealContent> load_real() {
+  auto r = std::make_unique<RealContent>();
+  register_all(r->registry);
+  auto result = load_content(TS_CONTENT_DIR, r->registry);
+  if (!result.content) {
+    std::string all;
+    for (const auto& e : result.errors) all += e + "\n";
+    throw std::runtime_error("the real content does not load:\n" + all);
+  }
+  r->content = std::move(*result.content);
+  return r;
+}
+
 const RealContent& real() {
-  static RealContent* loaded = [] {
-    auto* r = new RealContent;
-    register_all(r->registry);
-    auto result = load_content(TS_CONTENT_DIR, r->registry);
-    if (!result.content) {
-      std::string all;
-      for (const auto& e : result.errors) all += e + "\n";
-      throw std::runtime_error("the real content does not load:\n" + all);
-    }
-    r->content = std::move(*result.content);
-    return r;
-  }();
+  static RealContent* loaded = load_real().release();
   return *loaded;
 }
 
 std::vector<std::string> run(const std::string& input, const RunOptions& options) {
-  const RealContent& r = real();
+  return run(real(), input, options);
+}
+
+std::vector<std::string> run(const RealContent& r, const std::string& input,
+                             const RunOptions& options) {
   HeadlessRun h;
   if (!options.start.empty()) {
     h.start = r.content.screen_id(options.start);
@@ -43,6 +49,8 @@ std::vector<std::string> run(const std::string& input, const RunOptions& options
   }
   h.frames = options.frames;
   h.seed = options.seed;
+  h.skip_idle = options.skip_idle;
+  h.frames_skipped = options.frames_skipped;
   std::istringstream in(input);
   h.input = parse_input(in, "scenario");
   if (!h.input.error.empty()) throw std::runtime_error(h.input.error);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,15 +19,21 @@ struct RealContent {
   Content content;
 };
 const RealContent& real();
+// A copy of its own: kinds that remember state between screens start afresh.
+std::unique_ptr<RealContent> load_real();
 
 struct RunOptions {
   std::string start;                   // a screen name; empty: the first screen
   std::optional<std::int64_t> frames;  // run frames 0 to N-1
   std::optional<std::uint64_t> seed;
+  bool skip_idle = false;                  // count idle frames instead of running them
+  std::int64_t* frames_skipped = nullptr;  // adds how many were counted
 };
 
 // Runs the headless app on the real content with these input lines.
 std::vector<std::string> run(const std::string& input, const RunOptions& options);
+std::vector<std::string> run(const RealContent& real, const std::string& input,
+                             const RunOptions& options);
 
 // Trace lines of one frame, or those that start with a verb ("play", "screen").
 std::vector<std::string> lines_at(const std::vector<std::string>& trace, std::int64_t frame);

@@ -1,5 +1,6 @@
 #include "platform/headless/headless.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/headless/png.h"
@@ -73,6 +74,14 @@ int run_headless(const Content& content, const Registry& registry, const Headles
       if (lines[i].verb == InputLine::Verb::canvas) write_canvas(world, lines[i].file);
     }
     next = after;
+    if (run.skip_idle) {
+      const std::int64_t until = next < lines.size() ? std::min(lines[next].frame, last_frame + 1)
+                                                     : last_frame + 1;
+      const std::int64_t idle = world.idle_frames(until - f - 1);
+      world.skip_frames(idle);
+      f += idle;
+      if (run.frames_skipped) *run.frames_skipped += idle;
+    }
   }
   out.flush();
   return 0;

@@ -16,6 +16,10 @@ struct HeadlessRun {
   std::optional<std::int64_t> frames;  // run frames 0 to N-1
   std::optional<std::uint64_t> seed;
   InputScript input;
+  // Count idle frames up to the next input line instead of running them, as
+  // the desktop does while it sleeps; the trace stays the same.
+  bool skip_idle = false;
+  std::int64_t* frames_skipped = nullptr;  // when set, how many were counted
 };
 
 // Returns the exit status.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <iostream>
 #include <thread>
 
@@ -204,13 +205,27 @@ bool DesktopApp::step(bool present) {
   return !world_->ended();
 }
 
-void DesktopApp::wait_for_next_frame() {
+void DesktopApp::wait_for_next_frame(std::int64_t most) {
   const int fps = world_->screen() == kNone ? content_.screens[0].fps : world_->screen_info().fps;
   const auto period = std::chrono::nanoseconds(1'000'000'000LL / std::max(1, fps));
   const auto now = std::chrono::steady_clock::now();
   due_ += period;
   // Far behind (a stall, a debugger): start afresh instead of rushing to catch up.
   if (now > due_ + 4 * period) due_ = now;
+  // Sound that plays, or a device that waits to close, needs every frame.
+  const bool may_sleep = !redraw_ && !(audio_ && audio_->device_open());
+  const std::int64_t idle =
+      may_sleep ? world_->idle_frames(std::min<std::int64_t>(most, 4LL * std::max(1, fps))) : 0;
+  if (idle > 0) {
+    const auto work = due_ + idle * period;  // the first frame that has something to do
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(work - now).count();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(ms, 0, INT_MAX)));
+    // The frames whose time passed before input came are counted as run.
+    const std::int64_t late = std::chrono::nanoseconds(std::chrono::steady_clock::now() - due_).count();
+    const std::int64_t passed = late <= 0 ? 0 : std::min(idle, (late + period.count() - 1) / period.count());
+    world_->skip_frames(passed);
+    due_ += passed * period;
+  }
   std::this_thread::sleep_until(due_);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -45,7 +46,9 @@ class DesktopApp {
   // it differs from what is shown. False once the window closed or the app ended.
   bool step(bool present = true);
   // Sleeps until the next frame is due, at the current screen's frame rate.
-  void wait_for_next_frame();
+  // While no frame could change anything, sleeps until input comes or work
+  // falls due, and counts the frames it slept (at most `most` of them).
+  void wait_for_next_frame(std::int64_t most = INT64_MAX);
   // Draws the latest whole frame and writes it as a PNG; false with a message.
   bool save_screenshot(const std::string& file, std::string& message);
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/desktop.h"
 
+#include <climits>
 #include <iostream>
 
 #include "platform/sdl/app.h"
@@ -35,7 +36,8 @@ int run_desktop(const Content& content, const Registry& registry, const DesktopR
   }
   while (app.step()) {
     if (run.frames && app.world().frame() + 1 >= *run.frames) break;
-    app.wait_for_next_frame();
+    // Frame N-1 runs: the frames before it may be slept.
+    app.wait_for_next_frame(run.frames ? *run.frames - 2 - app.world().frame() : INT64_MAX);
   }
   return 0;
 }
