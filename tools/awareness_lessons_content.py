@@ -40,11 +40,14 @@ class File(ContentFile):
     def title(self, key, text):
         return self.text_picture("spr_gal_title_" + key, text, 1200, 140)
 
-    def series(self, title_key, title, back, screens):
-        """Screens (name, instances) that stand together; paged within the series only."""
-        heading = self.title(title_key, title)
+    def series(self, title_key, title, back, screens, titles=None):
+        """Screens (name, instances) that stand together; paged within the series only.
+        `titles` gives some screens a title of their own instead of the series' title."""
+        titles = titles or {}
         for i, (name, instances) in enumerate(screens):
-            self.screen(name, [title_at(heading)] + instances + page_buttons(i, len(screens)),
+            own = (self.title(name[3:], titles[name]) if name in titles
+                   else self.title(title_key, title))
+            self.screen(name, [title_at(own)] + instances + page_buttons(i, len(screens)),
                         [back])
 
     def write(self):
@@ -284,7 +287,9 @@ def senses_body_file():
             thing_card(f, kind, emoji, caption, me_card, size=320)
             instances.append(at(kind, x, y))
         screens.append((name, instances))
-    f.series("myself", "Myself", BACK_GA, screens)
+    f.series("myself", "Myself", BACK_GA, screens, {
+        "rm_my_self": "Me, a boy", "rm_my_self_girl": "Me, a girl",
+        "rm_my_family": "My family", "rm_my_body": "My body"})
     f.write()
 
 

@@ -301,7 +301,7 @@ def articles_file():
             f.kind(kind, f.picture("spr_" + kind[4:], 300, 300, caption=caption,
                                    card=soft(i), **draw))
             row, col = divmod(i, 5)
-            instances.append(at(kind, 280 + 340 * col, 430 + 360 * row))
+            instances.append(at(kind, 280 + 340 * col, 395 + 330 * row))
         screens.append((screen, instances))
     f.series(screens, BACK_ARTICLES)
     f.write("16_lessons_articles.json")

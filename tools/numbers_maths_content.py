@@ -140,59 +140,96 @@ PRE_MATHS_PICTURES = {
 LABELS = ["same", "different", "tall", "short", "big", "small", "more", "less", "heavy",
           "light", "full", "empty"]
 
-# concept: (title, screens); a screen is a list of groups (label, [(kind, xscale, yscale)]).
+# concept: (title, screens); a screen is a list of groups (label, [(kind, scale)]).
+# Size contrast is shown by size alone: every picture keeps its shape.
+SAME, TALL, SHORT, BIG, SMALL, MANY = 1.5, 2.0, 1.0, 2.0, 0.75, 0.75
 CONCEPTS = [
     ("same_different", "Same and different", [
-        [("same", [("obj_sd_kite", 1, 1), ("obj_sd_kite", 1, 1)]),
-         ("different", [("obj_sd_butterfly", 1, 1), ("obj_sd_ice_cream", 1, 1)])],
-        [("same", [("obj_sd_fish", 1, 1), ("obj_sd_fish", 1, 1)]),
-         ("different", [("obj_sd_octopus", 1, 1), ("obj_sd_capsicum", 1, 1)])],
-        [("different", [("obj_sd_bus", 1, 1), ("obj_sd_car", 1, 1)]),
-         ("same", [("obj_sd_cat", 1, 1), ("obj_sd_cat", 1, 1)])],
-        [("same", [("obj_sd_tree", 1, 1), ("obj_sd_tree", 1, 1)]),
-         ("different", [("obj_sd_rat", 1, 1), ("obj_sd_cat", 1, 1)])],
+        [("same", [("obj_sd_kite", SAME), ("obj_sd_kite", SAME)]),
+         ("different", [("obj_sd_butterfly", SAME), ("obj_sd_ice_cream", SAME)])],
+        [("same", [("obj_sd_fish", SAME), ("obj_sd_fish", SAME)]),
+         ("different", [("obj_sd_octopus", SAME), ("obj_sd_capsicum", SAME)])],
+        [("different", [("obj_sd_bus", SAME), ("obj_sd_car", SAME)]),
+         ("same", [("obj_sd_cat", SAME), ("obj_sd_cat", SAME)])],
+        [("same", [("obj_sd_tree", SAME), ("obj_sd_tree", SAME)]),
+         ("different", [("obj_sd_rat", SAME), ("obj_sd_cat", SAME)])],
     ]),
     ("tall_short", "Tall and short", [
-        [("tall", [("obj_ts_giraffee", 1, 1.7)]), ("short", [("obj_ts_hippo", 1, 0.8)])],
-        [("tall", [("obj_tall_tallbuilding", 1, 1.7)]), ("short", [("obj_ts_tall_boy", 1, 0.9)])],
-        [("tall", [("obj_ts_jug", 1, 1.6)]), ("short", [("obj_ts_glass", 1, 0.8)])],
+        [("tall", [("obj_ts_giraffee", TALL)]), ("short", [("obj_ts_hippo", SHORT)])],
+        [("tall", [("obj_tall_tallbuilding", TALL)]), ("short", [("obj_ts_tall_boy", SHORT)])],
+        [("tall", [("obj_ts_jug", TALL)]), ("short", [("obj_ts_glass", SHORT)])],
     ]),
     ("big_small", "Big and small", [
-        [("big", [("obj_bs_elephant", 1.6, 1.6)]), ("small", [("obj_bs_hen", 0.7, 0.7)])],
-        [("big", [("obj_big_4", 1.6, 1.6)]), ("small", [("obj_bs_tomato", 0.7, 0.7)])],
-        [("big", [("obj_BS_tiger", 1.6, 1.6)]), ("small", [("obj_BS_cat", 0.7, 0.7)])],
-        [("big", [("obj_bs_big_ball", 1.6, 1.6)]), ("small", [("obj_bs_tomato", 0.7, 0.7)])],
+        [("big", [("obj_bs_elephant", BIG)]), ("small", [("obj_bs_hen", SMALL)])],
+        [("big", [("obj_big_4", BIG)]), ("small", [("obj_bs_tomato", SMALL)])],
+        [("big", [("obj_BS_tiger", BIG)]), ("small", [("obj_BS_cat", SMALL)])],
+        [("big", [("obj_bs_big_ball", BIG)]), ("small", [("obj_bs_tomato", SMALL)])],
     ]),
     ("more_less", "More and less", [
-        [("more", [("obj_more_1", 0.7, 0.7)] * 4), ("less", [("obj_more_1", 0.7, 0.7)])],
-        [("more", [("obj_ml_apple", 0.7, 0.7)] * 4), ("less", [("obj_ml_apple", 0.7, 0.7)] * 2)],
-        [("less", [("obj_ml_pen", 0.7, 0.7)] * 2), ("more", [("obj_ml_pen", 0.7, 0.7)] * 5)],
-        [("less", [("obj_more_2", 0.7, 0.7)]), ("more", [("obj_more_2", 0.7, 0.7)] * 3)],
+        [("more", [("obj_more_1", MANY)] * 4), ("less", [("obj_more_1", MANY)])],
+        [("more", [("obj_ml_apple", MANY)] * 4), ("less", [("obj_ml_apple", MANY)] * 2)],
+        [("less", [("obj_ml_pen", MANY)] * 2), ("more", [("obj_ml_pen", MANY)] * 5)],
+        [("less", [("obj_more_2", MANY)]), ("more", [("obj_more_2", MANY)] * 3)],
     ]),
     ("heavy_light", "Heavy and light", [
-        [("heavy", [("obj_hl_bucket", 1, 1)]), ("light", [("obj_hl_balloon", 1, 1)])],
-        [("heavy", [("obj_hl_car", 1, 1)]), ("light", [("obj_hl_parachute", 1, 1)])],
-        [("heavy", [("obj_hl_monkey", 1, 1)]), ("light", [("obj_hl_banana", 1, 1)])],
-        [("heavy", [("obj_hl_bat", 1, 1)]), ("light", [("obj_hl_ball", 1, 1)])],
-        [("heavy", [("obj_hl_mug", 1, 1)]), ("light", [("obj_hl_key", 1, 1)])],
+        [("heavy", [("obj_hl_bucket", SAME)]), ("light", [("obj_hl_balloon", SAME)])],
+        [("heavy", [("obj_hl_car", SAME)]), ("light", [("obj_hl_parachute", SAME)])],
+        [("heavy", [("obj_hl_monkey", SAME)]), ("light", [("obj_hl_banana", SAME)])],
+        [("heavy", [("obj_hl_bat", SAME)]), ("light", [("obj_hl_ball", SAME)])],
+        [("heavy", [("obj_hl_mug", SAME)]), ("light", [("obj_hl_key", SAME)])],
     ]),
     ("full_empty", "Full and empty", [
-        [("full", [("obj_fe_popcorn1", 1, 1)]), ("empty", [("obj_fe_popcorn2", 1, 1)])],
-        [("full", [("obj_fe_truck", 1, 1)]), ("empty", [("obj_fe_emptytruck", 1, 1)])],
-        [("full", [("obj_fe_fullglass", 1, 1)]), ("empty", [("obj_fe_glass", 1, 1)])],
-        [("full", [("obj_fe_fullcartbasket", 1, 1), ("obj_fe_vegbasket", 1, 1)]),
-         ("empty", [("obj_fe_cartbasket", 1, 1)])],
+        [("full", [("obj_fe_popcorn1", SAME)]), ("empty", [("obj_fe_popcorn2", SAME)])],
+        [("full", [("obj_fe_truck", SAME)]), ("empty", [("obj_fe_emptytruck", SAME)])],
+        [("full", [("obj_fe_fullglass", SAME)]), ("empty", [("obj_fe_glass", SAME)])],
+        [("full", [("obj_fe_fullcartbasket", SAME), ("obj_fe_vegbasket", SAME)]),
+         ("empty", [("obj_fe_cartbasket", SAME)])],
     ]),
 ]
 
-ITEM = 240  # pre-maths picture size
-GROUND = 700  # pre-maths pictures stand on this line
+ITEM = 240  # pre-maths picture size at scale 1
+GROUND = 760  # pre-maths pictures stand on this line, their captions under it
+CAPTION_Y, CAPTION_H = 800, 64
+LABEL_Y = 920
+ITEM_GAP, GROUP_GAP = 60, 200
+
+
+def group_places(groups):
+    """The x of each picture of each group: a group in the middle of its share of the
+    screen when every group fits its share, else the groups side by side."""
+    widths = [sum(ITEM * s for _, s in items) + ITEM_GAP * (len(items) - 1)
+              for _, items in groups]
+    share = 1920 / len(groups)
+    if max(widths) <= share - 2 * ITEM_GAP:
+        lefts = [share * (g + 0.5) - w / 2 for g, w in enumerate(widths)]
+    else:
+        left = 960 - (sum(widths) + GROUP_GAP * (len(groups) - 1)) / 2
+        lefts = []
+        for w in widths:
+            lefts.append(left)
+            left += w + GROUP_GAP
+    places = []
+    for left, (_, items) in zip(lefts, groups):
+        xs = []
+        for _, s in items:
+            xs.append(left + ITEM * s / 2)
+            left += ITEM * s + ITEM_GAP
+        places.append(xs)
+    return places
 
 
 def pre_maths_file():
     f = File()
-    for kind, (emoji, caption) in PRE_MATHS_PICTURES.items():
-        f.kind(kind, f.picture("spr_" + kind[4:], ITEM, ITEM, emoji=emoji, caption=caption))
+    # The caption stands apart, so that it keeps its size however large its picture.
+    for kind, (emoji, _) in PRE_MATHS_PICTURES.items():
+        f.kind(kind, f.picture("spr_" + kind[4:], ITEM, ITEM, emoji=emoji))
+
+    def caption(kind, width):
+        """The caption under a picture, as wide as the picture's place in its row."""
+        words = PRE_MATHS_PICTURES[kind][1]
+        width = max(round(width), ITEM)
+        return f.text_picture(f"spr_caption_{words.replace(' ', '_')}_{width}", words, width,
+                              CAPTION_H)
     for label in LABELS:
         kind = "obj_btn_" + label
         f.kind(kind, f.picture("spr_btn_" + label, 320, 120, text=label.capitalize(),
@@ -201,14 +238,20 @@ def pre_maths_file():
         heading = f.title("rm_pmc_" + key, title)
         for number, groups in enumerate(screens, 1):
             instances = [title_at(heading)]
-            for g, (label, items) in enumerate(groups):
-                centre = 520 + 880 * g
-                step = 170 if len(items) > 2 else 260
-                left = centre - step * (len(items) - 1) / 2
-                for i, (kind, xs, ys) in enumerate(items):
-                    y = GROUND - ITEM / 2 * ys
-                    instances.append(at(kind, left + step * i, y, xscale=xs, yscale=ys))
-                instances.append(at("obj_btn_" + label, centre, 840))
+            for (label, items), xs in zip(groups, group_places(groups)):
+                for (kind, s), x in zip(items, xs):
+                    instances.append(at(kind, round(x), GROUND - ITEM / 2 * s, scale=s))
+                middle = round((xs[0] + xs[-1]) / 2)
+                if len(items) > 1 and len(set(items)) == 1:  # a row of one thing: one caption
+                    kind, s = items[0]
+                    captioned = [(kind, middle, xs[-1] - xs[0] + ITEM * s)]
+                else:
+                    captioned = [(kind, x, ITEM * s + ITEM_GAP - 20) for (kind, s), x in zip(items, xs)]
+                for kind, x, width in captioned:
+                    instances.append(at("obj_maths_picture", round(x), CAPTION_Y,
+                                        picture=caption(kind, width)))
+                # Under its group, but clear of the page buttons in the corners.
+                instances.append(at("obj_btn_" + label, min(max(middle, 400), 1520), LABEL_Y))
             f.screen(f"rm_pmc_{key}_{number}", instances, [BACK_PREMATHS, PAGES])
     f.write("10_pre_maths.json")
 

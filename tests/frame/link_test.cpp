@@ -88,8 +88,8 @@ TEST(LinkButtons, AStoreLinkSilencesEveryClipAtThePressEvenWhenNothingOpens) {
   for (const char* kind : {"obj_download", "obj_no_ads"}) {
     SCOPED_TRACE(kind);
     const auto p = centre_of("rm_menu", kind);
-    const auto trace = run(at(2, "down", p) + at(3, "move", {960, 1040}) +
-                               at(4, "up", {960, 1040}),
+    const auto trace = run(at(2, "down", p) + at(3, "move", {1800, 560}) +
+                               at(4, "up", {1800, 560}),
                            {"rm_menu", 12, 1});
     EXPECT_EQ(effects(trace), std::vector<std::string>{"2 stopall"});
   }

@@ -99,7 +99,7 @@ std::string fill(std::string input, std::pair<double, double> on) {
   std::ostringstream at;
   at << on.first << ' ' << on.second;
   for (std::size_t p; (p = input.find("ON")) != std::string::npos;) input.replace(p, 2, at.str());
-  for (std::size_t p; (p = input.find("OFF")) != std::string::npos;) input.replace(p, 3, "960 1040");
+  for (std::size_t p; (p = input.find("OFF")) != std::string::npos;) input.replace(p, 3, "1800 560");
   return input;
 }
 

@@ -43,7 +43,8 @@ TEST(PreMaths, NoScreenSpeaksUnasked) {
 }
 
 TEST(PreMaths, SlidingOffBeforeTheReleaseSaysNothing) {
-  auto [x, y] = centre_of("rm_pmc_same_different_1", "obj_sd_butterfly");
+  const Dumped butterfly = only("rm_pmc_same_different_1", "obj_sd_butterfly");
+  const double x = butterfly.cx(), y = butterfly.cy();
   const std::string input = "10 down " + std::to_string(x) + " " + std::to_string(y) +
                             "\n11 dump\n12 move 960 1000\n13 dump\n14 up 960 1000\n";
   auto trace = run(input, {"rm_pmc_same_different_1", 30, 1});
@@ -51,8 +52,8 @@ TEST(PreMaths, SlidingOffBeforeTheReleaseSaysNothing) {
   auto at13 = of_kind(parse_dump(lines_at(trace, 13)), "obj_sd_butterfly");
   ASSERT_EQ(at11.size(), 1u);
   ASSERT_EQ(at13.size(), 1u);
-  EXPECT_DOUBLE_EQ(at11[0].xscale, 1.3);
-  EXPECT_DOUBLE_EQ(at13[0].xscale, 1);
+  EXPECT_DOUBLE_EQ(at11[0].xscale, butterfly.xscale + 0.3);
+  EXPECT_DOUBLE_EQ(at13[0].xscale, butterfly.xscale);
   EXPECT_TRUE(with_verb(trace, "play").empty());
 }
 
