@@ -71,7 +71,7 @@ TEST(Layout, CloseStandsWhereNoOtherScreenHasANavigationButton) {
       }
 }
 
-// A card's look is its emoji, text or shape; the same look under two different
+// A card's look is its icon, text or shape; the same look under two different
 // captions would point a child to two different places with one picture.
 TEST(Layout, EachMenuCardAndLinkHasAPictureOfItsOwn) {
   const RealContent& r = real();
@@ -83,7 +83,7 @@ TEST(Layout, EachMenuCardAndLinkHasAPictureOfItsOwn) {
     const PictureId id = r.content.kind_picture[r.registry.find(kind)];
     ASSERT_NE(id, kNone) << kind;
     const Drawing& d = r.content.pictures[id].frames.at(0);
-    const std::string look = d.emoji + "|" + d.text + "|" + d.shape;
+    const std::string look = d.icon + "|" + d.text + "|" + d.shape;
     const std::string meaning = d.caption.empty() ? kind : d.caption;
     const auto [it, fresh] = meaning_of.emplace(look, std::pair{meaning, kind});
     if (!fresh && it->second.first != meaning)
