@@ -1,10 +1,18 @@
-// Start-up: registering every kind, loading and checking the whole real content.
+// Start-up: registering every kind, loading and checking the whole real content;
+// and a generated screen of 200,000 placements, to keep the loader linear in
+// the length of one array.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/register_all.h"
 #include "content/loader.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 void BM_ContentLoad(benchmark::State& state) {
   for (auto _ : state) {
@@ -19,5 +27,34 @@ void BM_ContentLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMillisecond);
+
+// A content folder of one screen holding `count` placements of obj_dot.
+fs::path long_screen(int count) {
+  const fs::path dir = fs::temp_directory_path() / ("ts_bench_long_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "content.json") << R"({"files": ["a.json"]})";
+  std::ofstream a(dir / "a.json");
+  a << R"({"screens": [{"name": "rm_long", "instances": [)";
+  for (int i = 0; i < count; ++i)
+    a << (i ? "," : "") << R"({"kind": "obj_dot", "x": )" << i % 1920 << R"(, "y": )" << i % 1080 << "}";
+  a << "]}]}";
+  return dir;
+}
+
+void BM_ContentLoadLongArray(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const fs::path dir = long_screen(count);
+  for (auto _ : state) {
+    ts::Registry registry;
+    registry.add_plain("obj_dot");
+    ts::LoadResult r = ts::load_content(dir, registry);
+    if (!r.content || r.content->screens[0].instances.size() != static_cast<size_t>(count)) {
+      state.SkipWithError("the generated content does not load");
+      break;
+    }
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_ContentLoadLongArray)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/loader.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/desktop.h"
+#include "runtime/shown_text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
   ts::ScreenId start = 0;
   if (!o.start.empty()) {
     start = content.screen_id(o.start);
-    if (start == ts::kNone) return fail("unknown screen \"" + o.start + "\"");
+    if (start == ts::kNone) return fail("unknown screen " + ts::quote(o.start));
   }
 
   if (o.headless) {
@@ -56,9 +57,9 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::ifstream in(o.input);
         if (!in || std::filesystem::is_directory(o.input, ec))
-          return fail("cannot read input file \"" + o.input + "\"");
+          return fail("cannot read input file " + ts::quote(o.input));
         run.input = ts::parse_input(in, o.input);
-        if (in.bad()) return fail("cannot read input file \"" + o.input + "\"");
+        if (in.bad()) return fail("cannot read input file " + ts::quote(o.input));
       }
       if (!run.input.error.empty()) return fail(run.input.error);
     }

@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include "platform/headless/input.h"
+#include "runtime/shown_text.h"
+
 namespace ts {
 
 namespace {
@@ -27,6 +30,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         r.error = "option " + a + " needs a value";
         return false;
       }
+      if (args[i + 1].empty()) {
+        r.error = "option " + a + " needs a value, not an empty text";
+        return false;
+      }
       into = args[++i];
       return true;
     };
@@ -46,8 +53,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       if (!value(v)) return r;
       std::int64_t n = 0;
-      if (!parse_whole(v, n, false)) {
-        r.error = "--frames needs a whole number above 0, not \"" + v + "\"";
+      if (!parse_whole(v, n, false) || n > kMaxFrame) {
+        r.error = "--frames needs a whole number from 1 to " + std::to_string(kMaxFrame) + ", not " + quote(v);
         return r;
       }
       o.frames = n;
@@ -55,12 +62,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       std::uint64_t n = 0;
       if (!parse_whole(v, n, true)) {
-        r.error = "--seed needs a whole number, not \"" + v + "\"";
+        r.error = "--seed needs a whole number, not " + quote(v);
         return r;
       }
       o.seed = n;
     } else {
-      r.error = "unknown option \"" + a + "\"";
+      r.error = "unknown option " + quote(a);
       return r;
     }
   }

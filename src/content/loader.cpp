@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -15,6 +14,8 @@
 
 #include "content/sound_effects.h"
 #include "runtime/format.h"
+#include "runtime/json_text.h"
+#include "runtime/shown_text.h"
 
 namespace ts {
 
@@ -80,8 +81,15 @@ class Loader {
     load_manifest();
     std::vector<Parsed> parsed = parse_all();
     for (size_t i = 0; i < files_.size(); ++i) {
-      if (parsed[i].doc) load_file(files_[i].first, *parsed[i].doc);
-      else error(files_[i].first, parsed[i].where, parsed[i].fault);
+      if (!parsed[i].doc) {
+        error(files_[i].first, parsed[i].where, parsed[i].fault);
+        continue;
+      }
+      try {
+        load_file(files_[i].first, *parsed[i].doc);
+      } catch (const json::exception& e) {
+        error(files_[i].first, "", std::string("cannot be read: ") + shown(e.what(), 160));
+      }
     }
     finish();
     if (errors_.empty()) {
@@ -93,46 +101,23 @@ class Loader {
   }
 
  private:
+  // Pointers name keys from the file: they are shown cut and escaped like any quoted text.
   void error(const std::string& file, const std::string& where, const std::string& fault) {
-    errors_.push_back(file + ": " + (where.empty() ? "/" : where) + ": " + fault);
+    errors_.push_back(file + ": " + (where.empty() ? "/" : shown(where, 160)) + ": " + fault);
   }
 
   // Reads and parses one file; touches nothing of the loader, so files parse in parallel.
   static Parsed parse_json(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "", "cannot read the file"};
-    std::stringstream buf;
-    buf << in.rdbuf();
-    const std::string text = buf.str();
-    // The parser keeps only the last of two equal keys: refuse them instead.
-    // Counting keys is cheap; only a file that has a duplicate is read again
-    // to say where.
-    std::vector<std::size_t> keys;
-    bool twice = false;
-    json doc;
     try {
-      doc = json::parse(text, [&](int, json::parse_event_t event, json& parsed) {
-        using E = json::parse_event_t;
-        if (event == E::object_start) keys.push_back(0);
-        else if (event == E::key) ++keys.back();
-        else if (event == E::object_end) {
-          twice = twice || keys.back() != parsed.size();
-          keys.pop_back();
-        }
-        return true;
-      });
-    } catch (const json::parse_error& e) {
-      return {std::nullopt, "", "not valid JSON: " + parse_fault(e.what())};
+      std::ifstream in(path, std::ios::binary);
+      if (!in) return {std::nullopt, "", "cannot read the file"};
+      std::stringstream buf;
+      buf << in.rdbuf();
+      JsonRead r = ts::read_json(buf.str());
+      return {std::move(r.value), std::move(r.where), std::move(r.fault)};
+    } catch (const std::exception& e) {
+      return {std::nullopt, "", std::string("cannot read the file: ") + e.what()};
     }
-    DuplicateKeys dup;
-    if (twice) {
-      doc = json::parse(text, [&dup](int, json::parse_event_t event, json& parsed) {
-        dup.see(event, parsed);
-        return true;
-      });
-    }
-    if (!dup.found.empty()) return {std::nullopt, dup.found, "key given twice in one object"};
-    return {std::move(doc), "", ""};
   }
 
   std::optional<json> read_json(const fs::path& path, const std::string& shown) {
@@ -156,46 +141,6 @@ class Loader {
     for (auto& t : pool) t.join();
     return parsed;
   }
-
-  // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> "line 1, column 5: ..."
-  static std::string parse_fault(const std::string& what) {
-    const std::string at = "parse error at ";
-    const auto pos = what.find(at);
-    std::string out = pos == std::string::npos ? what : what.substr(pos + at.size());
-    for (char& c : out)
-      if (c == '\n' || c == '\r') c = ' ';
-    return out;
-  }
-
-  // Finds the first key that an object gives twice, as a JSON pointer.
-  struct DuplicateKeys {
-    struct Level {
-      bool array = false;
-      long index = -1;
-      std::string key;
-      std::set<std::string> keys;
-    };
-    std::vector<Level> levels;
-    std::string found;
-
-    void see(json::parse_event_t event, const json& parsed) {
-      using E = json::parse_event_t;
-      if (event == E::object_start || event == E::array_start || event == E::value) {
-        if (!levels.empty() && levels.back().array) ++levels.back().index;
-      }
-      if (event == E::object_start || event == E::array_start) {
-        levels.emplace_back();
-        levels.back().array = event == E::array_start;
-      } else if (event == E::object_end || event == E::array_end) {
-        levels.pop_back();
-      } else if (event == E::key && found.empty()) {
-        Level& l = levels.back();
-        l.key = parsed.get<std::string>();
-        if (l.keys.insert(l.key).second) return;
-        for (const Level& e : levels) found += "/" + (e.array ? std::to_string(e.index) : escape(e.key));
-      }
-    }
-  };
 
   // Checks that `obj` has only the given keys.
   bool only_keys(const std::string& file, const std::string& where, const json& obj,
@@ -242,7 +187,8 @@ class Loader {
       error(file, where, "expected a whole number");
       return std::nullopt;
     }
-    const auto d = v.get<long long>();
+    const bool huge = v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi);
+    const auto d = huge ? static_cast<long long>(hi) + 1 : v.get<long long>();
     if (d < lo || d > hi) {
       error(file, where, "number out of range (" + std::to_string(lo) + " to " +
                              std::to_string(hi) + ")");
@@ -301,14 +247,14 @@ class Loader {
       if (!rel) continue;
       auto path = inside(dir_, *rel);
       if (!path) {
-        error(shown, where, "path \"" + *rel + "\" leaves the content folder");
+        error(shown, where, "path " + quote(*rel) + " leaves the content folder");
         continue;
       }
       std::vector<std::pair<std::string, fs::path>> found;
       std::error_code ec;
       const fs::file_status status = fs::status(*path, ec);
       if (!fs::exists(status)) {
-        error(shown, where, "no file or folder \"" + *rel + "\"");
+        error(shown, where, "no file or folder " + quote(*rel));
         continue;
       }
       if (fs::is_directory(status)) {
@@ -321,17 +267,17 @@ class Loader {
         for (const auto& n : names) {
           const std::string sub = (fs::path(*rel) / n).string();
           if (auto p = inside(dir_, sub)) found.emplace_back((dir_ / sub).string(), *p);
-          else error(shown, where, "path \"" + sub + "\" leaves the content folder");
+          else error(shown, where, "path " + quote(sub) + " leaves the content folder");
         }
       } else if (fs::is_regular_file(status)) {
         found.emplace_back((dir_ / *rel).string(), *path);
       } else {
-        error(shown, where, "\"" + *rel + "\" is not a file");
+        error(shown, where, quote(*rel) + " is not a file");
         continue;
       }
       for (auto& [name, full] : found) {
         if (!seen.insert(full.string()).second) {
-          error(shown, where, "file \"" + name + "\" listed twice");
+          error(shown, where, "file " + quote(name) + " listed twice");
           continue;
         }
         files_.emplace_back(name, full);
@@ -396,7 +342,7 @@ class Loader {
       }
       if (!name || !words) continue;
       if (!clip_names_.insert(*name).second) {
-        error(file, where + "/name", "clip \"" + *name + "\" defined twice");
+        error(file, where + "/name", "clip " + quote(*name) + " defined twice");
         continue;
       }
       pending_clips_.push_back({{*name, *words, voice, sound}, index, file, where});
@@ -418,11 +364,21 @@ class Loader {
       if (placed.size() <= static_cast<size_t>(*c.index)) placed.resize(*c.index + 1, nullptr);
       if (placed[*c.index]) {
         error(c.file, c.where + "/index",
-              "index " + std::to_string(*c.index) + " already taken by \"" +
-                  placed[*c.index]->clip.name + "\"");
+              "index " + std::to_string(*c.index) + " already taken by " + quote(placed[*c.index]->clip.name));
         continue;
       }
       placed[*c.index] = &c;
+    }
+    // Pinned places stand together: a hole among them is a pinned clip gone missing.
+    size_t first = 0;
+    while (first < placed.size() && !placed[first]) ++first;
+    for (size_t i = first; i < placed.size(); ++i) {
+      if (placed[i]) continue;
+      size_t next = i;
+      while (!placed[next]) ++next;
+      error(placed[next]->file, placed[next]->where + "/index",
+            "index " + std::to_string(next) + " leaves a hole: no clip is pinned at " + std::to_string(i));
+      break;
     }
     placed.resize(pending_clips_.size(), nullptr);
     size_t slot = 0;
@@ -491,7 +447,7 @@ class Loader {
       ok = false;
     }
     if (!out.shape.empty() && !kShapes.count(out.shape)) {
-      error(file, where + "/shape", "unknown shape \"" + out.shape + "\"");
+      error(file, where + "/shape", "unknown shape " + quote(out.shape));
       ok = false;
     }
     for (auto [key, val] : {std::pair{"color", &out.color}, std::pair{"card", &out.card}}) {
@@ -595,7 +551,7 @@ class Loader {
       const std::string where = "/kinds/" + escape(it.key());
       const KindId kind = registry_.find(it.key());
       if (kind == kNone) {
-        error(file, where, "unknown kind \"" + it.key() + "\"");
+        error(file, where, "unknown kind " + quote(it.key()));
         continue;
       }
       auto pic = string(file, where, it.value());
@@ -625,7 +581,7 @@ class Loader {
     } else if (auto k = string(file, where + "/kind", p["kind"])) {
       pl.kind = registry_.find(*k);
       if (pl.kind == kNone) {
-        error(file, where + "/kind", "unknown kind \"" + *k + "\"");
+        error(file, where + "/kind", "unknown kind " + quote(*k));
         ok = false;
       }
     } else {
@@ -710,7 +666,7 @@ class Loader {
       auto name = string(file, where + "/name", s["name"]);
       if (!name) continue;
       if (!screen_names_.insert(*name).second) {
-        error(file, where + "/name", "screen \"" + *name + "\" defined twice");
+        error(file, where + "/name", "screen " + quote(*name) + " defined twice");
         continue;
       }
       ps.screen.name = *name;
@@ -740,23 +696,29 @@ class Loader {
     if (p.picture.empty()) return true;
     auto it = picture_index_.find(p.picture);
     if (it == picture_index_.end()) {
-      error(p.file, p.where + "/picture", "unknown picture \"" + p.picture + "\"");
+      error(p.file, p.where + "/picture", "unknown picture " + quote(p.picture));
       return false;
     }
     p.placement.picture = it->second;
     return true;
   }
 
+  // "rm_count_12" -> ("rm_count_", 12); nothing when the name does not end in
+  // a number of at most 8 digits after something else.
+  static std::optional<std::pair<std::string, long>> series_member(const std::string& name) {
+    size_t start = name.size();
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+    const size_t digits = name.size() - start;
+    if (start == 0 || digits == 0 || digits > 8) return std::nullopt;
+    return std::pair{name.substr(0, start), std::stol(name.substr(start))};
+  }
+
   void check_series() {
     // Screens named with one prefix and a number form a series: together, rising.
-    static const std::regex re("^(.*[^0-9])([0-9]+)$");
     std::map<std::string, std::vector<std::pair<int, long>>> series;  // prefix: (position, number)
-    for (size_t i = 0; i < content_.screens.size(); ++i) {
-      std::smatch m;
-      const std::string& n = content_.screens[i].name;
-      if (std::regex_match(n, m, re) && m[2].length() < 9)
-        series[m[1]].emplace_back(static_cast<int>(i), std::stol(m[2]));
-    }
+    for (size_t i = 0; i < content_.screens.size(); ++i)
+      if (auto m = series_member(content_.screens[i].name))
+        series[m->first].emplace_back(static_cast<int>(i), m->second);
     for (const auto& [prefix, members] : series) {
       for (size_t j = 1; j < members.size(); ++j) {
         const auto& [pos, num] = members[j];
@@ -764,9 +726,9 @@ class Loader {
         if (pos != prev_pos + 1 || num <= prev_num) {
           const PendingScreen& ps = screens_[pos];
           error(ps.file, ps.where + "/name",
-                "screen \"" + content_.screens[pos].name + "\" breaks its series \"" + prefix +
-                    "\": it must follow \"" + content_.screens[prev_pos].name +
-                    "\" directly with a higher number");
+                "screen " + quote(content_.screens[pos].name) + " breaks its series " +
+                    quote(prefix) + ": it must follow " + quote(content_.screens[prev_pos].name) +
+                    " directly with a higher number");
           break;
         }
       }
@@ -778,7 +740,7 @@ class Loader {
     content_.kind_picture.assign(registry_.size(), kNone);
     for (const auto& k : pending_kinds_) {
       auto it = picture_index_.find(k.picture);
-      if (it == picture_index_.end()) error(k.file, k.where, "unknown picture \"" + k.picture + "\"");
+      if (it == picture_index_.end()) error(k.file, k.where, "unknown picture " + quote(k.picture));
       else content_.kind_picture[k.kind] = it->second;
     }
     for (auto& [name, placements] : templates_)
@@ -789,7 +751,7 @@ class Loader {
       for (const auto& [tname, twhere] : ps.templates) {
         auto it = templates_.find(tname);
         if (it == templates_.end()) {
-          error(ps.file, twhere, "unknown template \"" + tname + "\"");
+          error(ps.file, twhere, "unknown template " + quote(tname));
           continue;
         }
         for (const auto& p : it->second) ps.screen.instances.push_back(p.placement);

@@ -39,7 +39,7 @@ TEST(ClipOrder, AnIndexedClipTakesItsPlaceAndTheRestFillAround) {
   EXPECT_EQ(r.content->clip_id("snd_praise"), 1);
 }
 
-TEST(ClipOrder, AnIndexPastTheListOrTakenTwiceIsRefused) {
+TEST(ClipOrder, AnIndexPastTheListTakenTwiceOrLeavingAHoleIsRefused) {
   struct Case {
     const char* name;
     std::string clips;
@@ -48,6 +48,8 @@ TEST(ClipOrder, AnIndexPastTheListOrTakenTwiceIsRefused) {
   const Case cases[] = {
       {"past", clip("snd_a") + "," + clip("snd_b", 2), "index 2 but the clip list holds only 2 clips"},
       {"twice", clip("snd_a", 0) + "," + clip("snd_b", 0), "index 0 already taken by \"snd_a\""},
+      {"hole", clip("snd_a", 0) + "," + clip("snd_b", 2) + "," + clip("snd_c"),
+       "index 2 leaves a hole: no clip is pinned at 1"},
       {"negative", clip("snd_a") + R"(,{"name": "snd_b", "words": "w", "index": -1})", "out of range"},
   };
   for (const Case& c : cases) {

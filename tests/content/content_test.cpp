@@ -79,7 +79,31 @@ std::string screens(const std::string& list) { return R"({"screens": [)" + list 
 
 std::vector<Broken> broken_cases() {
   const std::string one = screens(R"({"name": "rm_one"})");
+  const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+  std::string deep_pointer = "/screens/0/instances";
+  for (int i = 0; i < 29; ++i) deep_pointer += "/0";
+  const std::string long_name = "rm_" + std::string(30000, 'a');
   return {
+      {"number_beyond_double",
+       {{"content.json", kManifest}, {"a.json", screens(R"({"name": "rm_one", "width": 1e400})")}},
+       "a.json", "/screens/0/width", "number out of range"},
+      {"manifest_number_beyond_double",
+       {{"content.json", R"({"files": ["a.json"], "defaults": {"fps": -1e999}})"}, {"a.json", one}},
+       "content.json", "/defaults/fps", "number out of range"},
+      {"deep_nesting",
+       {{"content.json", kManifest}, {"a.json", screens(R"({"name": "rm_one", "instances": [)" + deep + "]}")}},
+       "a.json", deep_pointer, "nested deeper than 32 levels"},
+      {"whole_number_beyond_64_bits",
+       {{"content.json", kManifest},
+        {"a.json", screens(R"({"name": "rm_one", "instances": [{"kind": "$KIND", "x": 1, "y": 2, "depth": 18446744073709551615}]})")}},
+       "a.json", "/screens/0/instances/0/depth", "out of range"},
+      {"control_byte_in_key",
+       {{"content.json", kManifest}, {"a.json", screens(R"({"name": "rm_one", "\u0001x": 1})")}},
+       "a.json", "/screens/0/\\x01x", "unknown key"},
+      {"series_apart_long_names",
+       {{"content.json", kManifest},
+        {"a.json", screens(R"({"name": ")" + long_name + R"(1"}, {"name": "rm_other"}, {"name": ")" + long_name + R"(2"})")}},
+       "a.json", "/screens/2/name", "breaks its series \"rm_aaa"},
       {"malformed_json", {{"content.json", kManifest}, {"a.json", R"({"screens": [)"}},
        "a.json", "/", "not valid JSON: line 1, column 14"},
       {"manifest_not_json", {{"content.json", "{files"}}, "content.json", "/", "not valid JSON"},
@@ -201,16 +225,33 @@ TEST(BrokenContent, EachFaultIsOneClearLineAndExitTwo) {
   for (const Broken& b : broken_cases()) {
     SCOPED_TRACE(b.name);
     const fs::path dir = write_folder(b.name, b.files);
-    const Process p = run_binary({"--content", dir.string(), "--headless", "--frames", "1"});
-    EXPECT_EQ(p.status, 2);
-    EXPECT_EQ(p.out, "");  // nothing ran
-    EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
     std::string pointer = b.pointer;
     if (auto k = pointer.find("$KIND"); k != std::string::npos) pointer.replace(k, 5, real().registry.name(0));
     const std::string place = (dir / b.file).string() + ": " + pointer + ": ";
-    EXPECT_EQ(p.err.rfind(place, 0), 0u) << p.err;
-    EXPECT_NE(p.err.find(b.fault), std::string::npos) << p.err;
+    // The trace run and the screen list refuse alike.
+    for (const auto& mode : {std::vector<std::string>{"--headless", "--frames", "1"}, {"--list-screens"}}) {
+      std::vector<std::string> args = {"--content", dir.string()};
+      args.insert(args.end(), mode.begin(), mode.end());
+      const Process p = run_binary(args);
+      EXPECT_EQ(p.status, 2);
+      EXPECT_EQ(p.out, "");  // nothing ran
+      EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err.substr(0, 500);
+      EXPECT_EQ(p.err.rfind(place, 0), 0u) << p.err.substr(0, 500);
+      EXPECT_NE(p.err.find(b.fault), std::string::npos) << p.err.substr(0, 500);
+      EXPECT_LT(p.err.size(), place.size() + 300) << p.err.substr(0, 500);
+    }
   }
+}
+
+TEST(HostileContent, LongScreenNamesInASeriesLoad) {
+  const std::string name = "rm_" + std::string(30000, 'a');
+  const fs::path dir = write_folder(
+      "long_names", {{"content.json", kManifest},
+                     {"a.json", screens(R"({"name": ")" + name + R"(1"}, {"name": ")" + name + R"(2"})")}});
+  Registry registry;
+  const LoadResult r = load_content(dir, registry);
+  ASSERT_TRUE(r.content) << r.errors.front().substr(0, 300);
+  EXPECT_EQ(r.content->screens.size(), 2u);
 }
 
 TEST(BrokenContent, AMissingFolderIsRefused) {

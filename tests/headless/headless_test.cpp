@@ -14,44 +14,76 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// An ad record nested `depth` levels deep.
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST(CommandLine, BadArgumentsAndInputGiveOneLineAndExitTwo) {
   const std::string dir = ::testing::TempDir();
+  const std::string long_verb = "\x01\xff" + std::string(5000, 'w');
   struct Case {
     std::vector<std::string> args;
     std::string input;  // standard input, with "--input -"
-    std::string fault;
+    int status;
+    std::string fault;  // the start of the one line on stderr; none when the run is good
   } cases[] = {
-      {{"--bogus"}, "", "unknown option \"--bogus\""},
-      {{"--headless", "--frames"}, "", "option --frames needs a value"},
-      {{"--headless", "--frames", "0"}, "", "--frames needs a whole number above 0, not \"0\""},
-      {{"--headless", "--frames", "12x"}, "", "--frames needs a whole number"},
-      {{"--headless", "--frames", "99999999999999999999999"}, "", "--frames needs a whole number"},
-      {{"--headless", "--seed", "-3"}, "", "--seed needs a whole number"},
-      {{"--headless", "--start", "rm_nope"}, "", "unknown screen \"rm_nope\""},
-      {{"--headless", "--input", "/nonexistent/input.txt"}, "", "cannot read input file \"/nonexistent/input.txt\""},
-      {{"--headless", "--input", dir}, "", "cannot read input file"},
-      {{"--input", "-"}, "", "--input works with --headless"},
-      {{"--headless", "--input", "-"}, "1 dump\n5 wiggle 1 2\n", "stdin:2: unknown verb \"wiggle\""},
-      {{"--headless", "--input", "-"}, "x down 1 2\n", "stdin:1: expected a frame number, found \"x\""},
-      {{"--headless", "--input", "-"}, "-1 dump\n", "stdin:1: expected a frame number"},
-      {{"--headless", "--input", "-"}, "3\n", "stdin:1: missing verb"},
-      {{"--headless", "--input", "-"}, "3 down 1\n", "stdin:1: down needs X and Y"},
-      {{"--headless", "--input", "-"}, "3 up 1 2 3\n", "stdin:1: unexpected \"3\""},
-      {{"--headless", "--input", "-"}, "3 move a b\n", "stdin:1: move needs X and Y"},
-      {{"--headless", "--input", "-"}, "3 dump now\n", "stdin:1: dump takes nothing"},
-      {{"--headless", "--input", "-"}, "3 canvas\n", "stdin:1: canvas needs a file name"},
-      {{"--headless", "--input", "-"}, "3 ad {\"type\": \n", "stdin:1: the ad record is not valid JSON"},
-      {{"--headless", "--input", "-"}, "# a comment\n\n5 dump\n3 dump\n", "stdin:4: frame 3 comes after frame 5"},
+      {{"--bogus"}, "", 2, "unknown option \"--bogus\""},
+      {{"--headless", "--frames"}, "", 2, "option --frames needs a value"},
+      {{"--headless", "--frames", "0"}, "", 2, "--frames needs a whole number from 1 to 1000000000, not \"0\""},
+      {{"--headless", "--frames", "12x"}, "", 2, "--frames needs a whole number"},
+      {{"--headless", "--frames", "99999999999999999999999"}, "", 2, "--frames needs a whole number"},
+      {{"--headless", "--frames", "1000000001"}, "", 2, "--frames needs a whole number from 1 to 1000000000"},
+      {{"--headless", "--seed", "-3"}, "", 2, "--seed needs a whole number"},
+      {{"--headless", "--start", "rm_nope"}, "", 2, "unknown screen \"rm_nope\""},
+      {{"--headless", "--input", "/nonexistent/input.txt"}, "", 2, "cannot read input file \"/nonexistent/input.txt\""},
+      {{"--headless", "--input", dir}, "", 2, "cannot read input file"},
+      {{"--input", "-"}, "", 2, "--input works with --headless"},
+      {{"--headless", "--start", ""}, "", 2, "option --start needs a value, not an empty text"},
+      {{"--headless", "--content", ""}, "", 2, "option --content needs a value, not an empty text"},
+      {{"--headless", "--input", ""}, "", 2, "option --input needs a value, not an empty text"},
+      {{"--screenshot", "", "--frames", "1"}, "", 2, "option --screenshot needs a value, not an empty text"},
+      {{"--headless", "--start", "rm_\x01" + std::string(5000, 'x')}, "", 2, "unknown screen \"rm_\\x01xxx"},
+      {{"--headless", "--input", "-"}, "1 dump\n5 wiggle 1 2\n", 2, "stdin:2: unknown verb \"wiggle\""},
+      {{"--headless", "--input", "-"}, "1 " + long_verb + "\n", 2, "stdin:1: unknown verb \"\\x01\\xffwww"},
+      {{"--headless", "--input", "-"}, "x down 1 2\n", 2, "stdin:1: expected a frame number, found \"x\""},
+      {{"--headless", "--input", "-"}, "-1 dump\n", 2, "stdin:1: expected a frame number"},
+      {{"--headless", "--input", "-"}, "1 dump\n9223372036854775807 dump\n", 2,
+       "stdin:2: frame \"9223372036854775807\" is past the last frame, 1000000000"},
+      {{"--headless", "--input", "-"}, "1000000001 dump\n", 2, "stdin:1: frame \"1000000001\" is past the last frame"},
+      {{"--headless", "--frames", "1", "--input", "-"}, "1000000000 dump\n", 0, ""},
+      {{"--headless", "--input", "-"}, "3\n", 2, "stdin:1: missing verb"},
+      {{"--headless", "--input", "-"}, "3 down 1\n", 2, "stdin:1: down needs X and Y"},
+      {{"--headless", "--input", "-"}, "3 up 1 2 3\n", 2, "stdin:1: unexpected \"3\""},
+      {{"--headless", "--input", "-"}, "3 move a b\n", 2, "stdin:1: move needs X and Y"},
+      {{"--headless", "--input", "-"}, "3 move 1e400 1\n", 2, "stdin:1: move needs X and Y"},
+      {{"--headless", "--input", "-"}, "3 dump now\n", 2, "stdin:1: dump takes nothing"},
+      {{"--headless", "--input", "-"}, "3 canvas\n", 2, "stdin:1: canvas needs a file name"},
+      {{"--headless", "--input", "-"}, "3 ad {\"type\": \n", 2, "stdin:1: the ad record is not valid JSON"},
+      {{"--headless", "--input", "-"}, "3 ad {\"n\": 1e400}\n", 2,
+       "stdin:1: the ad record is refused at /n: number out of range"},
+      {{"--headless", "--input", "-"}, "3 ad " + nested(30000) + "\n", 2,
+       "stdin:1: the ad record is refused at /0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: "
+       "nested deeper than 32 levels"},
+      {{"--headless", "--frames", "5", "--input", "-"}, "3 ad " + nested(32) + "\n", 0, ""},
+      {{"--headless", "--input", "-"}, "3 ad {\"a\": 1, \"a\": 2}\n", 2,
+       "stdin:1: the ad record is refused at /a: key given twice"},
+      {{"--headless", "--input", "-"}, "1 dump\n2 move " + std::string(100000, '1'), 2,
+       "stdin:2: line longer than 65536 bytes"},
+      {{"--headless", "--input", "-"}, "# a comment\n\n5 dump\n3 dump\n", 2, "stdin:4: frame 3 comes after frame 5"},
   };
   for (const Case& c : cases) {
     std::string shown;
-    for (const auto& a : c.args) shown += a + " ";
-    SCOPED_TRACE(shown + "| " + c.input);
+    for (const auto& a : c.args) shown += a.substr(0, 40) + " ";
+    SCOPED_TRACE(shown + "| " + c.input.substr(0, 60));
     const Process p = run_binary(c.args, c.input);
-    EXPECT_EQ(p.status, 2);
+    EXPECT_EQ(p.status, c.status);
+    if (c.status == 0) {
+      EXPECT_EQ(p.err, "");
+      continue;
+    }
     EXPECT_EQ(p.out, "");
-    EXPECT_EQ(p.err.rfind("tinyscholar: " + c.fault, 0), 0u) << p.err;
-    EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    EXPECT_EQ(p.err.rfind("tinyscholar: " + c.fault, 0), 0u) << p.err.substr(0, 300);
+    EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err.substr(0, 300);
+    EXPECT_LT(p.err.size(), 300u);
   }
 }
 

@@ -103,6 +103,11 @@ TEST_F(ClipToolFixture, RefusesBadContentAndANameThatIsNoFileName) {
   EXPECT_EQ(escape.status, 2);
   EXPECT_NE(escape.out.find("cannot be a file name"), std::string::npos) << escape.out;
   EXPECT_FALSE(fs::exists(dir_ / "escape.wav"));
+
+  clips(R"({"name": "snd_test_x", "words": "x", "index": 1e400})");
+  ToolRun overflow = run();
+  EXPECT_EQ(overflow.status, 2);
+  EXPECT_NE(overflow.out.find("/index: number out of range"), std::string::npos) << overflow.out;
 }
 
 }  // namespace

@@ -103,6 +103,19 @@ TEST(DesktopScreenshot, CommandLineWritesThePngAndRefusesAnUnwritablePath) {
   EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
 }
 
+TEST(DesktopNoDisplay, IsOneLineAndExitTwoUnlessADriverIsNamed) {
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("SDL_VIDEODRIVER");
+  auto none = test::run_binary({"--frames", "5"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "tinyscholar: no window could be opened: no display found (is DISPLAY set?)\n");
+
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  auto named = test::run_binary({"--frames", "5"});
+  EXPECT_EQ(named.status, 0) << named.err;
+}
+
 TEST(PictureShapes, EachShapeCoversItsMiddleAndLeavesItsCornerClear) {
   for (const char* name : {"round", "circle", "oval", "square", "rectangle", "triangle", "heart",
                            "rhombus", "star", "rect"}) {

@@ -5,6 +5,7 @@
 
 #include "platform/headless/png.h"
 #include "platform/headless/trace.h"
+#include "runtime/shown_text.h"
 
 namespace ts {
 
@@ -19,11 +20,11 @@ class NullPainter : public Painter {
 void write_canvas(World& world, const std::string& file) {
   for (CanvasId id = 0; id < 64; ++id) {
     if (Canvas* c = world.canvas(id)) {
-      if (!write_png(file, *c)) std::cerr << "tinyscholar: cannot write " << file << '\n';
+      if (!write_png(file, *c)) std::cerr << "tinyscholar: cannot write " << quote(file) << '\n';
       return;
     }
   }
-  std::cerr << "tinyscholar: frame " << world.frame() << ": no canvas to write to " << file << '\n';
+  std::cerr << "tinyscholar: frame " << world.frame() << ": no canvas to write to " << quote(file) << '\n';
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 namespace ts {
 
+// The last frame an input line or --frames may name, and the longest input line.
+inline constexpr std::int64_t kMaxFrame = 1'000'000'000;
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
 struct InputLine {
   enum class Verb { down, up, move, ad, dump, canvas };
   std::int64_t frame = 0;

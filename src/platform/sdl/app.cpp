@@ -35,11 +35,27 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // With no display SDL falls back to a driver that draws nowhere; a window
+  // nobody sees is no window. Asked for by name, such a driver stays.
+  const bool by_name = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  const char* no_window = "no window could be opened: no display found (is DISPLAY set?)";
+#ifdef __linux__
+  if (!options_.hidden && !by_name && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    error_ = no_window;
+    return;
+  }
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
   sdl_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && !options_.hidden && !by_name) {
+    error_ = no_window;
+    return;
+  }
 
   const int sw = content.screens.empty() ? 1920 : content.screens[first].width;
   const int sh = content.screens.empty() ? 1080 : content.screens[first].height;
