@@ -4,40 +4,12 @@ import argparse
 import json
 import pathlib
 
+from picture_icons import drawing
+
 CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
 # Where the files are written: content/ unless a generator is run with --out DIR.
 OUTPUT = CONTENT
-ICON_SETS = CONTENT.parent / "node_modules" / "@iconify-json"
 INK = "#3a3a6a"
-
-# Emoji that the noto set does not draw.
-EMOJI_ICONS = {"🇮🇳": "openmoji:flag-india"}
-
-
-def _noto_names():
-    return json.loads((ICON_SETS / "noto" / "chars.json").read_text())
-
-
-def emoji_icon(emoji):
-    """The icon that draws an emoji: noto's, found by its code points."""
-    if emoji in EMOJI_ICONS:
-        return EMOJI_ICONS[emoji]
-    names = _NOTO.setdefault("names", _noto_names())
-    full = "-".join("%x" % ord(c) for c in emoji)
-    bare = "-".join("%x" % ord(c) for c in emoji if c != "\ufe0f")
-    name = names.get(full) or names.get(bare)
-    if not name:
-        raise KeyError("no icon draws the emoji " + emoji)
-    return "noto:" + name
-
-
-_NOTO = {}
-
-
-def with_icons(draw):
-    """A drawing with its emoji given as the icon that draws it."""
-    return {("icon" if k == "emoji" else k): (emoji_icon(v) if k == "emoji" else v)
-            for k, v in draw.items()}
 
 
 class ContentFile:
@@ -48,7 +20,7 @@ class ContentFile:
         self.clips, self.pictures, self.kinds, self.screens = [], {}, {}, []
 
     def picture(self, name, width, height, **draw):
-        self.pictures[name] = {"width": width, "height": height, "draw": with_icons(draw)}
+        self.pictures[name] = {"width": width, "height": height, "draw": drawing(name, draw)}
         return name
 
     def kind(self, kind, picture):

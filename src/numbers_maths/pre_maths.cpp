@@ -57,7 +57,7 @@ constexpr Row kPictures[] = {
     {"obj_hl_balloon", "snd_balloon", 0},
     {"obj_hl_parachute", "snd_parachute", 0},
     {"obj_hl_bucket", "snd_bucket", 0},
-    {"obj_hl_mug", "snd_mug", 0},
+    {"obj_hl_weight", "snd_weight", 0},
     {"obj_hl_bat", "snd_bat", 0},
     {"obj_hl_ball", "snd_ball", 0},
     {"obj_hl_monkey", "snd_monkey", 0},

@@ -16,7 +16,7 @@ struct Row {
 
 constexpr Row kShapes[] = {
     {"circle", "snd_clock"},     {"rectangle", "snd_bus"}, {"square", "snd_gift_box"},
-    {"triangle", "snd_sandwitch"}, {"heart", "snd_lollipop"}, {"oval", "snd_egg"},
+    {"triangle", "snd_sandwitch"}, {"heart", "snd_balloon"}, {"oval", "snd_egg"},
     {"rhombus", "snd_kite"},     {"star", "snd_Starfish"},
 };
 

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeScreen,
                          ::testing::Values(Shape{"circle", "snd_clock"}, Shape{"rectangle", "snd_bus"},
                                            Shape{"square", "snd_gift_box"},
                                            Shape{"triangle", "snd_sandwitch"},
-                                           Shape{"heart", "snd_lollipop"}, Shape{"oval", "snd_egg"},
+                                           Shape{"heart", "snd_balloon"}, Shape{"oval", "snd_egg"},
                                            Shape{"rhombus", "snd_kite"},
                                            Shape{"star", "snd_Starfish"}));
 
