@@ -382,35 +382,39 @@ def patterns_file():
 
 # ---------------------------------------------------------------- count and match
 
+COUNT_ROWS = [277, 451, 625, 799, 973]  # one row per number, under the title
+COUNTER, COUNTER_STEP = 110, 122  # the things to count
+SHADOW_X, TOKEN_X, SLOT = 1520, 1780, 160
+
+
 def count_match_file(rng):
-    # Above each shadow stand as many things as its number; the tokens wait below.
+    # Each number has a row: its things to count, then its shadow right beside them.
+    # The tokens wait in a column on the right, none in the row of its own shadow.
     f = File()
     for n in range(1, 11):
-        f.kind(f"obj_cm_main_{n}", f.picture(f"spr_cm_main_{n}", 200, 200, text=str(n),
+        f.kind(f"obj_cm_main_{n}", f.picture(f"spr_cm_main_{n}", SLOT, SLOT, text=str(n),
                                              color=INK, card="#ffe066"))
-        f.kind(f"spr_cm_shadow_{n:02d}", f.picture(f"spr_cm_shadow_{n:02d}", 220, 220,
+        f.kind(f"spr_cm_shadow_{n:02d}", f.picture(f"spr_cm_shadow_{n:02d}", SLOT, SLOT,
                                                    text=str(n), color="#b0b0b0",
                                                    card="#ececec"))
-        f.kind(f"obj_cm_dummy_{n}", f.picture(f"spr_cm_dummy_{n}", 220, 220, text=str(n),
+        f.kind(f"obj_cm_dummy_{n}", f.picture(f"spr_cm_dummy_{n}", SLOT, SLOT, text=str(n),
                                               color=INK, card="#b8f2c2"))
     heading = f.title("rm_nos", "Count and match")
     for first, name, thing in ((1, "rm_nos1to5", "🍎"), (6, "rm_nos6to10", "⭐")):
-        counter = f.picture("spr_cm_count_" + name, 44, 44, emoji=thing)
+        counter = f.picture("spr_cm_count_" + name, COUNTER, COUNTER, emoji=thing)
         numbers = list(range(first, first + 5))
         order = numbers[:]
         while any(a == b for a, b in zip(order, numbers)):
             rng.shuffle(order)
         instances = [title_at(heading)]
-        for i, n in enumerate(numbers):
-            x = 400 + 280 * i
+        for n, y in zip(numbers, COUNT_ROWS):
+            nearest = SHADOW_X - SLOT / 2 - 40 - COUNTER / 2
             for j in range(n):
-                row, col = divmod(j, 5)
-                in_row = min(5, n - 5 * row)
-                instances.append(at("obj_maths_picture", x + 48 * (col - (in_row - 1) / 2),
-                                    250 + 52 * row, picture=counter))
-            instances.append(at(f"spr_cm_shadow_{n:02d}", x, 460))
-        for i, n in enumerate(order):
-            instances.append(at(f"obj_cm_main_{n}", 400 + 280 * i, 840))
+                instances.append(at("obj_maths_picture", nearest - COUNTER_STEP * j, y,
+                                    picture=counter))
+            instances.append(at(f"spr_cm_shadow_{n:02d}", SHADOW_X, y))
+        for n, y in zip(order, COUNT_ROWS):
+            instances.append(at(f"obj_cm_main_{n}", TOKEN_X, y))
         f.screen(name, instances, [BACK_EXERCISES])
     f.write("60_count_match.json")
 
