@@ -308,28 +308,30 @@ def tap_file(rng):
 
 # ---------------------------------------------------------------- body parts
 
-# part: (emoji, token start, box position)
+# part: (emoji, token start, box position, box kind). The parts start on the far sides,
+# none in the row of its own name: the parts of the left names wait on the right.
 BODY_PARTS = [
-    ("head", "🧑", (200, 300), (600, 250), "obj_hbp_btn"),
-    ("eye", "👁️", (200, 500), (600, 450), "obj_hbp_btn2"),
-    ("mouth", "👄", (200, 700), (600, 650), "obj_hbp_btn3"),
-    ("ear", "👂", (200, 900), (600, 850), "obj_hbp_btn4"),
-    ("nose", "👃", (1720, 300), (1320, 300), "obj_hbp_btn5"),
-    ("hand", "✋", (1720, 550), (1320, 550), "obj_hbp_btn6"),
-    ("leg", "🦵", (1720, 800), (1320, 800), "obj_hbp_btn7"),
+    ("head", "🧑", (1720, 550), (560, 250), "obj_hbp_btn"),
+    ("eye", "👁️", (1720, 800), (560, 450), "obj_hbp_btn2"),
+    ("mouth", "👄", (1720, 300), (560, 650), "obj_hbp_btn3"),
+    ("ear", "👂", (200, 300), (560, 850), "obj_hbp_btn4"),
+    ("nose", "👃", (200, 500), (1360, 300), "obj_hbp_btn5"),
+    ("hand", "✋", (200, 700), (1360, 550), "obj_hbp_btn6"),
+    ("leg", "🦵", (200, 900), (1360, 800), "obj_hbp_btn7"),
 ]
+WORD_BOX = (360, 150)  # wide enough for "mouth" at the size of the other names
 
 
 def body_file():
     f = File()
     instances = [title_at(f.title("rm_matching_hbp", "Put each part on its name", height=110), 90),
                  at("obj_title", 960, 590,
-                    picture=f.picture("spr_hbp_body", 440, 760, emoji="🧍", card="#f3ecff"))]
+                    picture=f.picture("spr_hbp_body", 360, 760, emoji="🧍", card="#f3ecff"))]
     for part, emoji, (tx, ty), (bx, by), box in BODY_PARTS:
         token = f"obj_hbp_exercise_{part}"
         f.kind(token, f.picture(f"spr_{token}", 180, 180, emoji=emoji, card="#ffe8cc"))
-        f.kind(box, f.picture(f"spr_{box}", 240, 150, text=part, color=INK, card="#e8f4ff"))
-        f.kind(token + "_dummy", f.picture(f"spr_{token}_dummy", 240, 150, emoji=emoji, caption=part,
+        f.kind(box, f.picture(f"spr_{box}", *WORD_BOX, text=part, color=INK, card="#e8f4ff"))
+        f.kind(token + "_dummy", f.picture(f"spr_{token}_dummy", *WORD_BOX, emoji=emoji, caption=part,
                                            card="#dcf5d8"))
         instances.append(at(box, bx, by))
     for part, emoji, (tx, ty), _, _ in BODY_PARTS:

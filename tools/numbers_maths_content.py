@@ -488,16 +488,16 @@ def sums_file():
                ("obj_ase_" + str(b), b), ("obj_maths_picture", "spr_sign_equals"),
                ("obj_ase_" + str(result), result)]
         for i, (kind, value) in enumerate(row):
-            x = 360 + 300 * i
+            x = 340 + 310 * i
             if kind == "obj_maths_picture":
-                instances.append(at(kind, x, 760, picture=value))
+                instances.append(at(kind, x, 820, picture=value))
                 continue
-            instances.append(at(kind, x, 760))
-            for j in range(value):
+            instances.append(at(kind, x, 820))
+            for j in range(value):  # in pairs above their number
                 row, col = divmod(j, 2)
                 in_row = min(2, value - 2 * row)
-                instances.append(at(thing, x + 130 * (col - (in_row - 1) / 2), 320 + 125 * row,
-                                    scale=0.5))
+                instances.append(at(thing, x + 156 * (col - (in_row - 1) / 2), 300 + 155 * row,
+                                    scale=0.6))
         back = BACK_ADD_SUB
         f.screen(screen, instances, [back, PAGES])
     f.picture("spr_sign_less", 160, 160, text="<", color="#d9480f")
