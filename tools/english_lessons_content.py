@@ -363,18 +363,21 @@ def words_file():
                             scale=0.6))
     f.screen("rm_vocabulary_building", instances, [BACK_VOCABULARY])
 
+    # Every tile one size and wide enough for "Mm", so every letter is drawn the same size.
     heading = f.title("rm_vowels", "Vowels and consonants")
     instances = [title_at(heading)]
+    tile_w, tile_h, step_x, step_y = 240, 160, 260, 190
     for i, l in enumerate(VOWELS):
-        spr = f.picture("spr_vowel_" + l, 260, 260, text=letter_text(l), color="#c92a2a",
+        spr = f.picture("spr_vowel_" + l, tile_w, tile_h, text=letter_text(l), color="#c92a2a",
                         card="#ffe0e9")
-        instances.append(at("obj_" + l, 960 + 300 * (i - 2), 320, picture=spr))
+        instances.append(at("obj_" + l, 960 + step_x * (i - 2), 300, picture=spr))
     consonants = [l for l in LETTERS if l not in VOWELS]
     for i, l in enumerate(consonants):
-        spr = f.picture("spr_consonant_" + l, 170, 170, text=letter_text(l), color="#1864ab",
-                        card="#dbeafe")
+        spr = f.picture("spr_consonant_" + l, tile_w, tile_h, text=letter_text(l),
+                        color="#1864ab", card="#dbeafe")
         row, col = divmod(i, 7)
-        instances.append(at("obj_" + l, 960 + 200 * (col - 3), 560 + 190 * row, picture=spr))
+        instances.append(at("obj_" + l, 960 + step_x * (col - 3), 520 + step_y * row,
+                            picture=spr))
     f.screen("rm_vowels", instances, [BACK_VOWELS])
     f.write("19_lessons_words.json")
 
