@@ -56,6 +56,29 @@ function resolve(set, name) {
   return null;
 }
 
+// An OpenMoji icon as line art: its black lines and dots kept, its colour fills
+// dropped, so that the regions between the lines are left to colour in.
+function outlineOnly(body) {
+  const black = (attrs) => /stroke="#000(000)?"/.test(attrs);
+  const coloured = (attrs) => {
+    const m = /fill="([^"]*)"/.exec(attrs);
+    return m && m[1] !== "none" && !/^#000(000)?$/.test(m[1]);
+  };
+  const element = (tag, inLines) => {
+    if (black(tag) || inLines) return coloured(tag) ? tag.replace(/fill="[^"]*"/, 'fill="none"') : tag;
+    return coloured(tag) ? "" : tag;
+  };
+  return body.replace(/<g([^>]*)>([\s\S]*?)<\/g>|<[a-z]+[^>]*\/>/g, (whole, gAttrs, inner) => {
+    if (gAttrs === undefined) return element(whole, false);
+    const lines = black(gAttrs);
+    const kept = inner.replace(/<[a-z]+[^>]*\/>/g, (tag) => element(tag, lines));
+    return kept.trim() ? `<g${gAttrs.replace(/fill="(?!none)[^"]*"/, 'fill="none"')}>${kept}</g>` : "";
+  });
+}
+
+// Sets made from another: prefix -> the set read and how each icon's body changes.
+const DERIVED = { "openmoji-outline": { from: "openmoji", body: outlineOnly } };
+
 function svgOf(set, icon) {
   const left = icon.left ?? set.left ?? 0, top = icon.top ?? set.top ?? 0;
   const width = icon.width ?? set.width ?? 16, height = icon.height ?? set.height ?? 16;
@@ -92,13 +115,16 @@ for (const full of [...wanted].sort()) {
   const m = /^([a-z0-9-]+):([a-z0-9-]+)$/.exec(full);
   if (!m || m[1] === "local") continue;
   const [, prefix, name] = m;
-  if (!sets.has(prefix)) {
-    const file = path.join(options.sets, prefix, "icons.json");
-    sets.set(prefix, fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, "utf8")) : null);
+  const derived = DERIVED[prefix];
+  const source = derived ? derived.from : prefix;
+  if (!sets.has(source)) {
+    const file = path.join(options.sets, source, "icons.json");
+    sets.set(source, fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, "utf8")) : null);
   }
-  const set = sets.get(prefix);
+  const set = sets.get(source);
   const icon = set && resolve(set, name);
   if (!icon) continue;
+  if (derived) icon.body = derived.body(icon.body);
   writeIfChanged(path.join(options.out, prefix, `${name}.svg`), svgOf(set, icon));
   written.push(full);
 }

@@ -33,6 +33,7 @@ PICTURE_ICONS = {
     "spr_gal_veg_beetroot": BEETROOT,
     "spr_obj_match_beetroot": BEETROOT,
     "spr_prompt_rm_match_veg_beetroot": BEETROOT,
+    "spr_obj_match_veg_beetroot": BEETROOT,
     "spr_gal_fruits_papaya": PAPAYA,
     "spr_obj_match_papaya": PAPAYA,
     "spr_prompt_rm_match_fruit_papaya": PAPAYA,

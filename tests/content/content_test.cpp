@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "content/loader.h"
@@ -41,6 +43,30 @@ TEST(RealContent, LoadsWhole) {
   for (size_t i = 0; i < c.screens.size(); ++i)
     expected += std::to_string(i) + " " + c.screens[i].name + "\n";
   EXPECT_EQ(p.out, expected);
+}
+
+// A picture under a word shows the thing itself: a plain shape (or an emoji that
+// is one) stands only for a shape or a colour.
+TEST(RealContent, PicturesOfThingsAreNoBareShapes) {
+  const std::set<std::string> shape_words = {
+      "circle", "rectangle", "square", "triangle", "heart", "oval", "rhombus", "star",
+      "red", "blue", "green", "yellow", "orange", "pink", "purple", "brown", "black", "white", "grey",
+      "shapes"};
+  const std::regex geometric(
+      R"(^[a-z-]+:([a-z]+-)*(circle|square|diamond|triangle|heart|rectangle)(-pointed-(up|down))?$)");
+  int words = 0;
+  for (const Picture& picture : real().content.pictures)
+    for (const Drawing& d : picture.frames) {
+      std::string word = d.caption.empty() ? d.text : d.caption;
+      if (word.empty() || (d.shape.empty() && d.icon.empty())) continue;
+      std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+      ++words;
+      if (shape_words.count(word)) continue;
+      EXPECT_EQ(d.shape, "") << picture.name << " shows \"" << word << "\" as a shape";
+      EXPECT_FALSE(std::regex_match(d.icon, geometric))
+          << picture.name << " shows \"" << word << "\" as " << d.icon;
+    }
+  EXPECT_GT(words, 100);
 }
 
 // A content folder written by the test. A text "->outside" makes the file a

@@ -50,8 +50,15 @@ TEST(PadPages, EachPageHoldsThePadAndItsButtonsClearOfTheTools) {
         EXPECT_GT(d.left, 192);  // over the canvas, not under a side bar
         EXPECT_LT(d.right, 1728);
       }
-      if (d.kind == "obj_pad_outline" || d.kind == "obj_pad_dot") {
+      // A dot-to-dot page's dots and hint lie under the paint; a colouring
+      // page's lines stay above it, under the buttons.
+      const bool colouring = page.rfind("rm_coloring_", 0) == 0;
+      if (d.kind == "obj_pad_dot" || (d.kind == "obj_pad_outline" && !colouring)) {
         EXPECT_GT(d.depth, -5);
+      }
+      if (d.kind == "obj_pad_outline" && colouring) {
+        EXPECT_LT(d.depth, -5);
+        EXPECT_GT(d.depth, -10);
       }
       if (d.kind.rfind("obj_btn", 0) == 0 || d.kind.rfind("obj_back", 0) == 0 ||
           d.kind.rfind("obj_color", 0) == 0) {
