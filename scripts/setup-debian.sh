@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-libsdl2-image-dev nlohmann-json3-dev espeak-ng fonts-noto-core
+libsdl2-image-dev nlohmann-json3-dev espeak-ng flite fonts-noto-core
 fonts-dejavu-core python3 libgtest-dev libgmock-dev libbenchmark-dev sox xvfb xauth librsvg2-dev
 hyperfine xdotool"
 # A node from elsewhere may bring its own npm: install Debian's only when there is none.

@@ -1,8 +1,9 @@
 // Makes every clip of the content's clip list into <out>/<name>.wav: words are
-// spoken with espeak-ng, sound effects made with sox. Only clips whose words,
-// voice or sound changed are made again.
+// spoken by the synthesiser their voice names (tools/voices), sound effects
+// made with sox. Only clips whose words, voice, voice settings or sound changed
+// are made again.
 //
-//   make_clips --content DIR --out DIR [--jobs N]
+//   make_clips --content DIR --out DIR [--voices DIR] [--jobs N]
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 #include "app/register_all.h"
 #include "content/loader.h"
 #include "content/sound_effects.h"
+#include "speech.h"
 
 extern char** environ;
 
@@ -45,28 +47,17 @@ bool safe_name(const std::string& name) {
          });
 }
 
-// The espeak-ng voice for a clip's voice: a clear English one, or Hindi.
-std::vector<std::string> voice_args(const std::string& voice) {
-  if (voice == "hi") return {"-v", "hi", "-s", "130"};
-  return {"-v", "en-us", "-s", "140"};
-}
-
 struct Job {
   std::string name;
   fs::path words, part, wav;
-  std::vector<std::string> command;  // empty: speak the words
+  std::vector<std::string> command;
+  const clips::Voice* voice = nullptr;  // null: a sound effect
   pid_t pid = -1;
 };
 
-// Starts the job's command, or espeak-ng on its words; the words go through a
-// file, never the command line.
-bool start(Job& job, const std::string& voice) {
+// Starts the job's command; spoken words go through a file, never the command line.
+bool start(Job& job) {
   std::vector<std::string> args = job.command;
-  if (args.empty()) {
-    args = {"espeak-ng"};
-    for (auto& a : voice_args(voice)) args.push_back(a);
-    args.insert(args.end(), {"-w", job.part.string(), "-f", job.words.string()});
-  }
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -81,6 +72,12 @@ bool finish(Job& job) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
   const auto size = fs::file_size(job.part, ec);
   if (ec || size <= 44) return false;  // a header without sound
+  if (job.voice) {
+    if (auto fault = clips::shape_wav(job.part, job.voice->shaping)) {
+      std::cerr << "make_clips: " << job.name << ": " << *fault << '\n';
+      return false;
+    }
+  }
   fs::rename(job.part, job.wav, ec);
   return !ec;
 }
@@ -88,7 +85,7 @@ bool finish(Job& job) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string content_dir, out_dir;
+  std::string content_dir, out_dir, voices_dir = TS_VOICES_DIR;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -96,10 +93,14 @@ int main(int argc, char** argv) {
     const std::string v = argv[++i];
     if (a == "--content") content_dir = v;
     else if (a == "--out") out_dir = v;
+    else if (a == "--voices") voices_dir = v;
     else if (a == "--jobs") jobs = static_cast<unsigned>(std::max(1, std::atoi(v.c_str())));
     else return fail("unknown option \"" + a + "\"");
   }
-  if (content_dir.empty() || out_dir.empty()) return fail("usage: make_clips --content DIR --out DIR [--jobs N]");
+  if (content_dir.empty() || out_dir.empty()) return fail("usage: make_clips --content DIR --out DIR [--voices DIR] [--jobs N]");
+  std::string voices_error;
+  const auto voices = clips::Voices::load(voices_dir, voices_error);
+  if (!voices) return fail(voices_error);
 
   ts::Registry registry;
   ts::register_all(registry);
@@ -109,8 +110,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto& clips = loaded.content->clips;
-  for (const auto& c : clips)
+  for (const auto& c : clips) {
     if (!safe_name(c.name)) return fail("the clip name \"" + c.name + "\" cannot be a file name");
+    if (c.sound.empty() && !voices->find(c.voice))
+      return fail("no voice \"" + c.voice + "\" in " + voices_dir);
+  }
 
   const fs::path out(out_dir);
   std::error_code ec;
@@ -124,20 +128,29 @@ int main(int argc, char** argv) {
   }
 
   nlohmann::json after = nlohmann::json::object();
-  std::vector<std::pair<Job, std::string>> todo;  // job and voice
+  std::vector<Job> todo;
   for (const auto& c : clips) {
     const ts::SoundEffect* effect = c.sound.empty() ? nullptr : ts::find_sound_effect(c.sound);
-    const fs::path part = out / (c.name + ".wav.part");
-    const auto command = effect ? ts::sound_effect_command(*effect, part.string()) : std::vector<std::string>{};
-    const nlohmann::json entry =
-        effect ? nlohmann::json{{"sound", command}} : nlohmann::json{{"words", c.words}, {"voice", c.voice}};
+    const clips::Voice* voice = effect ? nullptr : voices->find(c.voice);
+    const fs::path part = out / (c.name + ".wav.part"), words = out / (c.name + ".words");
+    std::vector<std::string> command;
+    nlohmann::json entry;
+    std::string said;
+    if (effect) {
+      command = ts::sound_effect_command(*effect, part.string());
+      entry = {{"sound", command}};
+    } else {
+      said = clips::spoken_text(*voice, c.words);
+      command = clips::speech_command(*voice, words, part);
+      entry = {{"words", c.words}, {"voice", c.voice}, {"settings", voice->stamp}};
+      if (said != c.words) entry["spoken"] = said;
+    }
     after[c.name] = entry;
     const fs::path wav = out / (c.name + ".wav");
     const bool same = before.contains(c.name) && before[c.name] == entry;
     if (same && fs::file_size(wav, ec) > 44 && !ec) continue;
-    Job job{c.name, out / (c.name + ".words"), part, wav, command};
-    if (command.empty()) std::ofstream(job.words) << c.words << '\n';
-    todo.emplace_back(std::move(job), c.voice);
+    if (voice) std::ofstream(words) << said << '\n';
+    todo.push_back({c.name, words, part, wav, command, voice});
   }
 
   // A few speakers at a time.
@@ -146,11 +159,8 @@ int main(int argc, char** argv) {
   std::vector<Job*> running;
   while (done < todo.size()) {
     while (next < todo.size() && running.size() < jobs) {
-      auto& [job, voice] = todo[next++];
-      if (!start(job, voice)) {
-        return fail("cannot run " + (job.command.empty() ? std::string("espeak-ng") : job.command[0]) +
-                    " (is it installed?)");
-      }
+      Job& job = todo[next++];
+      if (!start(job)) return fail("cannot run " + job.command[0] + " (is it installed?)");
       running.push_back(&job);
     }
     Job* job = running.front();

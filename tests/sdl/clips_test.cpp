@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "support/scenario.h"
 
@@ -17,10 +20,11 @@ struct ToolRun {
   std::string out;
 };
 
-ToolRun make_clips(const fs::path& content, const fs::path& out) {
+ToolRun make_clips(const fs::path& content, const fs::path& out, const fs::path& voices) {
   const fs::path log = out.string() + ".log";
   const std::string cmd = std::string("'") + TS_MAKE_CLIPS + "' --content '" + content.string() +
-                          "' --out '" + out.string() + "' >'" + log.string() + "' 2>&1";
+                          "' --out '" + out.string() + "' --voices '" + voices.string() + "' >'" +
+                          log.string() + "' 2>&1";
   const int rc = std::system(cmd.c_str());
   std::ifstream f(log);
   std::string text((std::istreambuf_iterator<char>(f)), {});
@@ -52,13 +56,20 @@ class ClipToolFixture : public ::testing::Test {
     // The real content and a file of extra clips in one of its folders.
     fs::create_directories(dir_);
     fs::copy(TS_CONTENT_DIR, dir_ / "content", fs::copy_options::recursive);
+    fs::copy(TS_VOICES_DIR, dir_ / "voices", fs::copy_options::recursive);
     real_clips_ = test::real().content.clips.size();
   }
   void TearDown() override { fs::remove_all(dir_); }
   void clips(const std::string& list) {
     std::ofstream(dir_ / "content" / "drawing_pad" / "zz_extra.json") << R"({"clips": [)" << list << "]}";
   }
-  ToolRun run() { return make_clips(dir_ / "content", dir_ / "out"); }
+  ToolRun run() { return make_clips(dir_ / "content", dir_ / "out", dir_ / "voices"); }
+  nlohmann::json read(const fs::path& p) const { return nlohmann::json::parse(std::ifstream(p)); }
+  void change_voices(const std::function<void(nlohmann::json&)>& change) {
+    auto v = read(dir_ / "voices" / "voices.json");
+    change(v);
+    std::ofstream(dir_ / "voices" / "voices.json") << v.dump();
+  }
   std::string spoken(size_t n) const { return std::to_string(n) + " spoken"; }
   fs::path dir_;
   size_t real_clips_ = 0;
@@ -90,6 +101,46 @@ TEST_F(ClipToolFixture, SpeaksEnglishAndHindiAndOnlyWhatChanged) {
   made = wavs_in(dir_ / "out");
   EXPECT_EQ(made.size(), real_clips_ + 3);
   EXPECT_FALSE(made.count("snd_test_dash"));
+}
+
+// The first sample above 0.2% of full scale, in seconds from the start.
+double lead_in(const fs::path& wav) {
+  std::ifstream in(wav, std::ios::binary);
+  std::string s((std::istreambuf_iterator<char>(in)), {});
+  for (size_t i = 44; i + 1 < s.size(); i += 2) {
+    const auto v = static_cast<std::int16_t>(static_cast<unsigned char>(s[i]) |
+                                             (static_cast<unsigned char>(s[i + 1]) << 8));
+    if (std::abs(v) > 66) return (i - 44) / 2 / 16000.0;
+  }
+  return 1e9;
+}
+
+TEST_F(ClipToolFixture, ChangedVoiceSettingsSpeakAgainOnlyThatVoicesClips) {
+  ToolRun first = run();
+  ASSERT_EQ(first.status, 0) << first.out;
+  EXPECT_LT(lead_in(dir_ / "out" / "snd_apple.wav"), 0.005);  // the word starts at once
+
+  size_t hindi = 0;
+  for (const auto& c : test::real().content.clips) hindi += c.voice == "hi";
+  change_voices([](nlohmann::json& v) {
+    v["hi"]["program"].push_back("-g");
+    v["hi"]["program"].push_back("2");
+  });
+  ToolRun slower = run();
+  ASSERT_EQ(slower.status, 0) << slower.out;
+  EXPECT_NE(slower.out.find(spoken(hindi)), std::string::npos) << slower.out;
+
+  change_voices([](nlohmann::json& v) { v["en"]["spoken"]["apple"] = "red apple"; });
+  ToolRun said = run();
+  EXPECT_NE(said.out.find(spoken(1)), std::string::npos) << said.out;
+  const auto manifest = read(dir_ / "out" / "clips.json");
+  EXPECT_EQ(manifest["snd_apple"]["words"], "apple");
+  EXPECT_EQ(manifest["snd_apple"]["spoken"], "red apple");
+
+  change_voices([](nlohmann::json& v) { v["en"]["peak_db"] = "loud"; });
+  ToolRun bad = run();
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.out.find("\"peak_db\" must be a number"), std::string::npos) << bad.out;
 }
 
 TEST_F(ClipToolFixture, RefusesBadContentAndANameThatIsNoFileName) {
