@@ -326,6 +326,9 @@ def rhyming_file():
     f.write("17_lessons_rhyming.json")
 
 
+SMALL_BY_MEANING = {"obj_opposite_small": 0.45}
+
+
 def opposites_file():
     f = File()
     heading = f.title("rm_opposites_back", "Opposites")
@@ -340,7 +343,13 @@ def opposites_file():
                 label = LABELS[kind]
                 f.kind(label, f.picture("spr_" + label[4:], 360, 130, text=words.capitalize(),
                                         color=INK, card="#ffffff"))
-                instances += [at(kind, x, 540), at(label, x, 870)]
+                # A thing that is small by meaning is drawn small, standing on the same line.
+                if kind in SMALL_BY_MEANING:
+                    scale = SMALL_BY_MEANING[kind]
+                    instances.append(at(kind, x, round(780 - 240 * scale), scale=scale))
+                else:
+                    instances.append(at(kind, x, 540))
+                instances.append(at(label, x, 870))
             else:
                 f.kind(kind, f.picture("spr_" + kind[4:], 520, 520, emoji=emoji, caption=words,
                                        card=card))

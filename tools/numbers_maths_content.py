@@ -303,13 +303,13 @@ SHAPE_NAMES = ["circle", "rectangle", "square", "triangle", "heart", "oval", "rh
 def shapes_file():
     f = File()
     for shape, colour, emoji, word in SHAPES:
-        f.kind(f"obj_{shape}_1", f.picture(f"spr_{shape}_1", 420, 420, shape=shape,
+        f.kind(f"obj_{shape}_1", f.picture(f"spr_{shape}_1", 600, 600, shape=shape,
                                            color=colour, caption=shape))
         example = {"emoji": emoji} if emoji else {"shape": "star", "color": "#ff8c42"}
-        f.kind(f"obj_{shape}_2", f.picture(f"spr_{shape}_2", 420, 420, caption=word, **example))
+        f.kind(f"obj_{shape}_2", f.picture(f"spr_{shape}_2", 600, 600, caption=word, **example))
         heading = f.title("rm_" + shape, shape.capitalize())
-        f.screen("rm_" + shape, [title_at(heading), at(f"obj_{shape}_1", 600, 560),
-                                 at(f"obj_{shape}_2", 1320, 560)], [BACK_MATHS, PAGES])
+        f.screen("rm_" + shape, [title_at(heading), at(f"obj_{shape}_1", 560, 560),
+                                 at(f"obj_{shape}_2", 1360, 560)], [BACK_MATHS, PAGES])
     f.write("30_shapes.json")
 
 

@@ -3,6 +3,7 @@
 // nothing is drawn out of its shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -52,6 +53,23 @@ TEST(Layout, EveryScreenKeepsItsButtonsClearAndItsPicturesInShape) {
           ADD_FAILURE() << box(d) << " overlaps " << box(other);
     }
   }
+}
+
+// A picture of a thing (an icon) is big enough to see and to count at a glance.
+TEST(Layout, EveryPictureOfAThingIsAtLeastAHundredPixelsAcross) {
+  constexpr double kSmallest = 100;
+  const Content& c = real().content;
+  for (const Screen& screen : c.screens)
+    for (const Placement& p : screen.instances) {
+      const PictureId id = p.picture != kNone ? p.picture : c.kind_picture[p.kind];
+      if (id == kNone) continue;
+      const Picture& picture = c.pictures[id];
+      const bool thing = std::any_of(picture.frames.begin(), picture.frames.end(),
+                                     [](const Drawing& d) { return !d.icon.empty(); });
+      if (thing && std::min(picture.width * p.xscale, picture.height * p.yscale) < kSmallest)
+        ADD_FAILURE() << screen.name << ": " << picture.name << " is drawn "
+                      << picture.width * p.xscale << " x " << picture.height * p.yscale;
+    }
 }
 
 // A child who taps where a back, page or restart button stands on other screens must
