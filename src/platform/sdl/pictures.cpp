@@ -110,9 +110,10 @@ Image PictureMaker::text(const std::string& text, Face face, Colour colour, doub
   return out;
 }
 
-Image PictureMaker::make(const Picture& picture, const Drawing& d) {
-  const int w = std::clamp(static_cast<int>(std::lround(picture.width)), 1, 4096);
-  const int h = std::clamp(static_cast<int>(std::lround(picture.height)), 1, 4096);
+Image PictureMaker::make(const Picture& picture, const Drawing& d, double detail) {
+  detail = std::max(1.0, detail);
+  const int w = std::clamp(static_cast<int>(std::lround(picture.width * detail)), 1, 4096);
+  const int h = std::clamp(static_cast<int>(std::lround(picture.height * detail)), 1, 4096);
   Image img(w, h);
   Area area{0, 0, static_cast<double>(w), static_cast<double>(h)};
   const double unit = std::min(w, h);

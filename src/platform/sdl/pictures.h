@@ -24,9 +24,10 @@ class PictureMaker {
   PictureMaker(const PictureMaker&) = delete;
   PictureMaker& operator=(const PictureMaker&) = delete;
 
-  // The frame at the picture's size (one pixel per screen unit). A part that
-  // cannot be drawn (a missing font) is left out, with one warning.
-  Image make(const Picture& picture, const Drawing& drawing);
+  // The frame at the picture's size times `detail` pixels per screen unit (at
+  // least one). A part that cannot be drawn (a missing font) is left out, with
+  // one warning.
+  Image make(const Picture& picture, const Drawing& drawing, double detail = 1);
 
  private:
   enum Face { latin, deva, faces };

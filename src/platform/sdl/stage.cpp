@@ -23,8 +23,13 @@ SDL_BlendMode premultiplied_blend() {
 
 }  // namespace
 
-std::uint64_t picture_key(PictureId picture, int frame) {
-  return (static_cast<std::uint64_t>(picture) << 32) | static_cast<std::uint32_t>(frame);
+int detail_for(double scale) {
+  return std::clamp(static_cast<int>(std::ceil(std::abs(scale) * 2 - 1e-6)), kPlainDetail, 8);
+}
+
+std::uint64_t picture_key(PictureId picture, int frame, int detail) {
+  return (static_cast<std::uint64_t>(picture) << 32) |
+         (static_cast<std::uint32_t>(frame) << 4 | static_cast<std::uint32_t>(detail));
 }
 
 MadeFrames make_placed_pictures(PictureMaker& maker, const Content& content, ScreenId screen) {
@@ -36,8 +41,9 @@ MadeFrames make_placed_pictures(PictureMaker& maker, const Content& content, Scr
       id = content.kind_picture[p.kind];
     if (id < 0 || id >= static_cast<PictureId>(content.pictures.size())) continue;
     const Picture& picture = content.pictures[id];
-    if (picture.frames.empty() || made.count(picture_key(id, 0))) continue;
-    made.emplace(picture_key(id, 0), maker.make(picture, picture.frames[0]));
+    const int detail = detail_for(std::max(std::abs(p.xscale), std::abs(p.yscale)));
+    if (picture.frames.empty() || made.count(picture_key(id, 0, detail))) continue;
+    made.emplace(picture_key(id, 0, detail), maker.make(picture, picture.frames[0], detail / 2.0));
   }
   return made;
 }
@@ -60,13 +66,13 @@ void Stage::drop_textures() {
   canvases_.clear();
 }
 
-SDL_Texture* Stage::picture_texture(PictureId id, int frame) {
+SDL_Texture* Stage::picture_texture(PictureId id, int frame, int detail) {
   if (id < 0 || id >= static_cast<PictureId>(content_.pictures.size())) return nullptr;
   const Picture& picture = content_.pictures[id];
   if (picture.frames.empty()) return nullptr;
   const int n = static_cast<int>(picture.frames.size());
   frame = ((frame % n) + n) % n;
-  const std::uint64_t key = picture_key(id, frame);
+  const std::uint64_t key = picture_key(id, frame, detail);
   auto it = pictures_.find(key);
   if (it != pictures_.end()) {
     it->second.used = tick_;
@@ -77,7 +83,7 @@ SDL_Texture* Stage::picture_texture(PictureId id, int frame) {
     image = std::move(ahead->second);
     made_ahead_.erase(ahead);
   } else {
-    image = maker_->make(picture, picture.frames[frame]);
+    image = maker_->make(picture, picture.frames[frame], detail / 2.0);
   }
   ++made_;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -147,7 +153,9 @@ void Stage::draw(const std::vector<DrawCall>& calls, World& world, int screen_w,
     if (call.what == DrawCall::What::picture) {
       if (call.id < 0 || call.id >= static_cast<int>(content_.pictures.size())) continue;
       const Picture& p = content_.pictures[call.id];
-      t = picture_texture(call.id, call.frame);
+      // Made at the size it is shown, so that it is never blown up.
+      const double shown = std::max(std::abs(call.xscale), std::abs(call.yscale)) * box.scale;
+      t = picture_texture(call.id, call.frame, detail_for(shown));
       left = call.x - p.origin_x * call.xscale;
       top = call.y - p.origin_y * call.yscale;
       w = p.width * call.xscale;

@@ -46,8 +46,12 @@ class FrameRecorder : public Painter {
   bool canvas_changed_ = false;
 };
 
-// A picture's frame, as the picture cache keys it.
-std::uint64_t picture_key(PictureId picture, int frame);
+// How finely a frame is made: pixels per screen unit in half steps, from one
+// (a picture shown at its own size or smaller) up to four.
+int detail_for(double scale);
+constexpr int kPlainDetail = 2;
+// A picture's frame at a detail, as the picture cache keys it.
+std::uint64_t picture_key(PictureId picture, int frame, int detail = kPlainDetail);
 using MadeFrames = std::unordered_map<std::uint64_t, Image>;
 // The first frame of every picture placed on the screen: what its first frame
 // is most likely to draw. Needs no renderer, so it can run while one starts.
@@ -83,7 +87,7 @@ class Stage {
     int w = 0, h = 0;
     bool fresh = true;
   };
-  SDL_Texture* picture_texture(PictureId picture, int frame);
+  SDL_Texture* picture_texture(PictureId picture, int frame, int detail);
   SDL_Texture* canvas_texture(CanvasId id, Canvas& canvas);
   void trim();
 
