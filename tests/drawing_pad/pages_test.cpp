@@ -1,6 +1,7 @@
 // The colouring and dot-to-dot pages of the real content.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,26 @@ TEST(PadPages, EachPageHoldsThePadAndItsButtonsClearOfTheTools) {
       }
     }
   }
+}
+
+// A child's finger finds each dot: no two centres closer than 60 px.
+TEST(PadPages, DotToDotDotsStandApart) {
+  const Content& c = real().content;
+  int pages = 0;
+  for (const Screen& s : c.screens) {
+    if (s.name.rfind("rm_dot_to_dot_", 0) != 0) continue;
+    SCOPED_TRACE(s.name);
+    ++pages;
+    std::vector<const Placement*> dots;  // the dots, not their numbers
+    for (const Placement& p : s.instances)
+      if (p.picture != kNone && c.pictures[p.picture].name == "spr_dot") dots.push_back(&p);
+    EXPECT_GE(dots.size(), 3u);
+    for (size_t i = 0; i < dots.size(); ++i)
+      for (size_t j = i + 1; j < dots.size(); ++j)
+        EXPECT_GE(std::hypot(dots[i]->x - dots[j]->x, dots[i]->y - dots[j]->y), 60)
+            << "dots " << i + 1 << " and " << j + 1;
+  }
+  EXPECT_GT(pages, 0);
 }
 
 TEST(PadPages, TheFirstScreenResetsTheToolsBeforeAnyPad) {
