@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -64,7 +65,12 @@ void write_tone(const std::filesystem::path& path) {
 void BM_ReleaseToFirstSamples(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "ts_latency";
   std::filesystem::create_directories(dir);
+  // Stored as the build stores clips.
   write_tone(dir / "snd_beep.wav");
+  if (std::system(("sox -q '" + (dir / "snd_beep.wav").string() + "' '" + (dir / "snd_beep.ogg").string() + "'").c_str()) != 0) {
+    state.SkipWithError("sox could not encode the tone");
+    return;
+  }
 
   ts::Registry registry;
   registry.add_kind<Beep>("obj_beep");

@@ -1,7 +1,7 @@
-// Makes every clip of the content's clip list into <out>/<name>.wav: words are
+// Makes every clip of the content's clip list into <out>/<name>.ogg: words are
 // spoken by the synthesiser their voice names (tools/voices), sound effects
-// made with sox. Only clips whose words, voice, voice settings or sound changed
-// are made again.
+// made with sox, each WAV then encoded to Ogg Vorbis. Only clips whose words,
+// voice, voice settings or sound changed are made again.
 //
 //   make_clips --content DIR --out DIR [--voices DIR] [--jobs N]
 
@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/register_all.h"
+#include "clip_encoder.h"
 #include "content/loader.h"
 #include "content/sound_effects.h"
 #include "speech.h"
@@ -146,9 +147,9 @@ int main(int argc, char** argv) {
       if (said != c.words) entry["spoken"] = said;
     }
     after[c.name] = entry;
-    const fs::path wav = out / (c.name + ".wav");
     const bool same = before.contains(c.name) && before[c.name] == entry;
-    if (same && fs::file_size(wav, ec) > 44 && !ec) continue;
+    if (same && fs::file_size(out / (c.name + ".ogg"), ec) > 0 && !ec) continue;
+    const fs::path wav = out / (c.name + ".wav");
     if (voice) std::ofstream(words) << said << '\n';
     todo.push_back({c.name, words, part, wav, command, voice});
   }
@@ -172,11 +173,19 @@ int main(int argc, char** argv) {
     for (const auto& n : failed) std::cerr << "make_clips: no sound was made for " << n << '\n';
     return 2;
   }
+  std::vector<std::string> spoken;
+  for (const Job& job : todo) spoken.push_back(job.name);
+  const std::vector<std::string> unencoded = clips::encode_clips(out, spoken, jobs);
+  if (!unencoded.empty()) {
+    for (const auto& n : unencoded) std::cerr << "make_clips: sox could not encode " << n << '\n';
+    return 2;
+  }
 
   // Clips no longer listed go.
   for (const auto& entry : fs::directory_iterator(out, ec)) {
     const fs::path p = entry.path();
-    if (p.extension() == ".wav" && !after.contains(p.stem().string())) fs::remove(p, ec);
+    if ((p.extension() == ".ogg" || p.extension() == ".wav") && !after.contains(p.stem().string()))
+      fs::remove(p, ec);
   }
   const fs::path tmp = out / (std::string(kManifest) + ".part");
   std::ofstream(tmp) << after.dump(1) << '\n';

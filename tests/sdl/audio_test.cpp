@@ -15,25 +15,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A mono 16-bit tone of this length.
-void write_wav(const fs::path& path, double seconds, int rate = 22050) {
+// A mono 16-bit tone of this length, stored as the build stores clips: <name>.ogg.
+void write_clip(const fs::path& dir, const std::string& name, double seconds, int rate = 22050) {
+  const fs::path wav = dir / (name + ".wav");
   const auto n = static_cast<std::uint32_t>(seconds * rate);
-  std::ofstream f(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-  f.write("RIFF", 4);
-  u32(36 + n * 2);
-  f.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  f.write("data", 4);
-  u32(n * 2);
-  for (std::uint32_t i = 0; i < n; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.125))));
+  {
+    std::ofstream f(wav, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + n * 2);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(n * 2);
+    for (std::uint32_t i = 0; i < n; ++i)
+      u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.125))));
+  }
+  const std::string cmd = "sox -q '" + wav.string() + "' '" + (dir / (name + ".ogg")).string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  fs::remove(wav);
 }
 
 class SdlPlayer : public ::testing::Test {
@@ -45,8 +52,8 @@ class SdlPlayer : public ::testing::Test {
       content_.clips.push_back({name, name, "en", ""});
     content_.clips.push_back({"../snd_a", "escape", "en", ""});
     content_.index();
-    for (const char* name : {"snd_a", "snd_b", "snd_c", "snd_d", "snd_e"}) write_wav(dir_ / (std::string(name) + ".wav"), 3);
-    std::ofstream(dir_ / "snd_bad.wav") << "not a sound";
+    for (const char* name : {"snd_a", "snd_b", "snd_c", "snd_d", "snd_e"}) write_clip(dir_, name, 3);
+    std::ofstream(dir_ / "snd_bad.ogg") << "not a sound";
   }
   void TearDown() override { fs::remove_all(dir_); }
   ClipId id(const char* name) const { return content_.clip_id(name); }
@@ -130,8 +137,9 @@ TEST_F(SdlPlayer, CacheKeepsWithinItsBoundButNeverDropsASoundingClip) {
   SdlAudio audio(content_, o);
   ASSERT_TRUE(audio.open());
   audio.play(id("snd_a"), 0);
+  // The cache counts the decoded sound (3 s of 44.1 kHz 16-bit stereo), not the file.
   const std::size_t one = audio.cached_bytes();  // the clips are of one length
-  EXPECT_GT(one, 0u);
+  EXPECT_NEAR(static_cast<double>(one), 3 * 44100 * 4, 3 * 44100 * 4 * 0.01);
   audio.play(id("snd_b"), 0);
   EXPECT_EQ(audio.cached_clips(), 2);  // both sound
   audio.stop(id("snd_a"));
@@ -166,7 +174,7 @@ TEST_F(SdlPlayer, AClipReallySoundsOnTheDevice) {
   const std::string old = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  write_wav(dir_ / "snd_e.wav", 0.2);
+  write_clip(dir_, "snd_e", 0.2);
   {
     SdlAudio audio(content_, options());
     ASSERT_TRUE(audio.open());
@@ -184,7 +192,7 @@ TEST_F(SdlPlayer, SilenceClosesTheDeviceAndThePlayAfterOpensItAndSounds) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
   // Long enough that a slow machine never sees it end by itself; the test stops it.
-  write_wav(dir_ / "snd_e.wav", 5.0);
+  write_clip(dir_, "snd_e", 5.0);
   {
     AudioOptions o = options();
     o.close_after = std::chrono::milliseconds(50);

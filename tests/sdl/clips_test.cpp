@@ -1,4 +1,4 @@
-// The build-time clip tool: one spoken WAV for every clip of the clip list.
+// The build-time clip tool: one spoken Ogg Vorbis file for every clip of the clip list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,11 +31,17 @@ ToolRun make_clips(const fs::path& content, const fs::path& out, const fs::path&
   return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, text};
 }
 
-std::set<std::string> wavs_in(const fs::path& dir) {
+// The clips in a folder; only Ogg Vorbis files are left there, no WAV.
+std::set<std::string> clips_in(const fs::path& dir) {
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) {
-    if (e.path().extension() != ".wav") continue;
+    EXPECT_NE(e.path().extension(), ".wav") << e.path();
+    if (e.path().extension() != ".ogg") continue;
     EXPECT_GT(fs::file_size(e.path()), 1000u) << e.path();
+    std::ifstream f(e.path(), std::ios::binary);
+    char magic[4] = {};
+    f.read(magic, 4);
+    EXPECT_EQ(std::string(magic, 4), "OggS") << e.path();
     names.insert(e.path().stem().string());
   }
   return names;
@@ -43,7 +49,7 @@ std::set<std::string> wavs_in(const fs::path& dir) {
 
 TEST(ClipTool, TheBuildSpokeEveryClipOfTheRealClipList) {
   const auto& clips = test::real().content.clips;
-  const auto made = wavs_in(fs::path(TS_BUILD_DIR) / "clips");
+  const auto made = clips_in(fs::path(TS_BUILD_DIR) / "clips");
   EXPECT_EQ(made.size(), clips.size());
   for (const auto& c : clips) EXPECT_TRUE(made.count(c.name)) << c.name;
 }
@@ -82,7 +88,7 @@ TEST_F(ClipToolFixture, SpeaksEnglishAndHindiAndOnlyWhatChanged) {
            {"name": "snd_test_click", "sound": "click"})");
   ToolRun first = run();
   ASSERT_EQ(first.status, 0) << first.out;
-  auto made = wavs_in(dir_ / "out");
+  auto made = clips_in(dir_ / "out");
   EXPECT_EQ(made.size(), real_clips_ + 4);
   for (const char* n : {"snd_test_apple", "snd_test_hindi", "snd_test_dash", "snd_test_click"})
     EXPECT_TRUE(made.count(n)) << n;
@@ -98,7 +104,7 @@ TEST_F(ClipToolFixture, SpeaksEnglishAndHindiAndOnlyWhatChanged) {
   ToolRun changed = run();
   ASSERT_EQ(changed.status, 0) << changed.out;
   EXPECT_NE(changed.out.find("1 spoken"), std::string::npos) << changed.out;
-  made = wavs_in(dir_ / "out");
+  made = clips_in(dir_ / "out");
   EXPECT_EQ(made.size(), real_clips_ + 3);
   EXPECT_FALSE(made.count("snd_test_dash"));
 }
@@ -153,7 +159,7 @@ TEST_F(ClipToolFixture, RefusesBadContentAndANameThatIsNoFileName) {
   ToolRun escape = run();
   EXPECT_EQ(escape.status, 2);
   EXPECT_NE(escape.out.find("cannot be a file name"), std::string::npos) << escape.out;
-  EXPECT_FALSE(fs::exists(dir_ / "escape.wav"));
+  EXPECT_FALSE(fs::exists(dir_ / "escape.ogg"));
 
   clips(R"({"name": "snd_test_x", "words": "x", "index": 1e400})");
   ToolRun overflow = run();

@@ -104,7 +104,7 @@ Mix_Chunk* SdlAudio::load(ClipId clip) {
     c.failed = true;
     return nullptr;
   }
-  const std::filesystem::path path = options_.clips_dir / (name + ".wav");
+  const std::filesystem::path path = options_.clips_dir / (name + ".ogg");
   // The file is closed here whatever the loader makes of it.
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   c.chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;

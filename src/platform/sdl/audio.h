@@ -15,7 +15,7 @@ struct Mix_Chunk;
 namespace ts::sdl {
 
 struct AudioOptions {
-  std::filesystem::path clips_dir;  // <name>.wav for each clip
+  std::filesystem::path clips_dir;  // <name>.ogg for each clip
   int channels = 32;                // playings that can sound at once
   int buffer_samples = 512;         // the device buffer
   int rate = 44100;
