@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/register_all.h"
 #include "content/loader.h"
+#include "content/packed.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/desktop.h"
 #include "runtime/shown_text.h"
@@ -26,8 +27,9 @@ int main(int argc, char** argv) {
 
   ts::Registry registry;
   ts::register_all(registry);
-  const std::string dir = o.content_dir.empty() ? TS_CONTENT_DIR : o.content_dir;
-  auto loaded = ts::load_content(dir, registry);
+  // The content the build checked and packed, or a JSON folder given by hand.
+  auto loaded = o.content_dir.empty() ? ts::load_packed_content(TS_CONTENT_PACK, registry)
+                                      : ts::load_content(o.content_dir, registry);
   if (!loaded.content) {
     for (const auto& e : loaded.errors) std::cerr << e << '\n';
     return 2;

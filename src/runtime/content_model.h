@@ -21,6 +21,7 @@ struct Drawing {
   std::string color;    // #rrggbb of the text, shape or fill
   std::string card;     // #rrggbb of a soft rounded card behind, or empty
   std::string caption;  // a word under the icon or shape
+  bool operator==(const Drawing&) const = default;
 };
 
 struct Picture {
@@ -28,6 +29,7 @@ struct Picture {
   double width = 0, height = 0;
   double origin_x = 0, origin_y = 0;
   std::vector<Drawing> frames;
+  bool operator==(const Picture&) const = default;
 };
 
 struct Clip {
@@ -35,6 +37,7 @@ struct Clip {
   std::string words;
   std::string voice;  // "en" or "hi"
   std::string sound;  // a designed sound effect instead of words, or empty
+  bool operator==(const Clip&) const = default;
 };
 
 struct Placement {
@@ -43,12 +46,14 @@ struct Placement {
   double xscale = 1, yscale = 1;
   int depth = 0;
   PictureId picture = kNone;  // kNone: the kind's own picture
+  bool operator==(const Placement&) const = default;
 };
 
 struct Screen {
   std::string name;
   int width = 1920, height = 1080, fps = 60;
   std::vector<Placement> instances;
+  bool operator==(const Screen&) const = default;
 };
 
 struct Content {
