@@ -36,7 +36,7 @@ std::map<std::string, double> sox_stat(const fs::path& file) {
   return figures;
 }
 
-fs::path built_clip(const std::string& name) { return fs::path(TS_BUILD_DIR) / "clips" / (name + ".wav"); }
+fs::path built_clip(const std::string& name) { return fs::path(TS_BUILD_DIR) / "clips" / (name + ".ogg"); }
 
 TEST(SoundEffects, EachIsShorterThanItsLimitAndAudible) {
   std::map<std::string, int> used;
