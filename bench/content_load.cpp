@@ -1,5 +1,5 @@
-// Start-up: registering every kind, loading and checking the whole real content;
-// and a generated screen of 200,000 placements, to keep the loader linear in
+// Start-up: registering every kind, loading and checking the whole real content
+// (or reading the pack the build writes of it); and a generated screen of 200,000 placements, to keep the loader linear in
 // the length of one array.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 
 #include "app/register_all.h"
 #include "content/loader.h"
+#include "content/packed.h"
 
 namespace {
 
@@ -27,6 +28,29 @@ void BM_ContentLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMillisecond);
+
+void BM_PackedContentLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    ts::Registry registry;
+    ts::register_all(registry);
+    ts::LoadResult r = ts::load_packed_content(TS_CONTENT_PACK, registry);
+    if (!r.content) {
+      state.SkipWithError("the packed content does not load");
+      break;
+    }
+    benchmark::DoNotOptimize(r.content->screens.data());
+  }
+}
+BENCHMARK(BM_PackedContentLoad)->Unit(benchmark::kMillisecond);
+
+void BM_RegisterKinds(benchmark::State& state) {
+  for (auto _ : state) {
+    ts::Registry registry;
+    ts::register_all(registry);
+    benchmark::DoNotOptimize(registry.size());
+  }
+}
+BENCHMARK(BM_RegisterKinds)->Unit(benchmark::kMillisecond);
 
 // A content folder of one screen holding `count` placements of obj_dot.
 fs::path long_screen(int count) {
