@@ -109,8 +109,12 @@ TEST_F(ClipToolFixture, SpeaksEnglishAndHindiAndOnlyWhatChanged) {
   EXPECT_FALSE(made.count("snd_test_dash"));
 }
 
-// The first sample above 0.2% of full scale, in seconds from the start.
-double lead_in(const fs::path& wav) {
+// The first sample above 0.2% of full scale, in seconds from the start, of a
+// clip decoded to WAV beside the folder.
+double lead_in(const fs::path& ogg) {
+  const fs::path wav = ogg.parent_path().string() + "_lead_in.wav";
+  const std::string decode = "sox '" + ogg.string() + "' -b 16 '" + wav.string() + "'";
+  if (std::system(decode.c_str()) != 0) return 1e9;
   std::ifstream in(wav, std::ios::binary);
   std::string s((std::istreambuf_iterator<char>(in)), {});
   for (size_t i = 44; i + 1 < s.size(); i += 2) {
@@ -124,7 +128,7 @@ double lead_in(const fs::path& wav) {
 TEST_F(ClipToolFixture, ChangedVoiceSettingsSpeakAgainOnlyThatVoicesClips) {
   ToolRun first = run();
   ASSERT_EQ(first.status, 0) << first.out;
-  EXPECT_LT(lead_in(dir_ / "out" / "snd_apple.wav"), 0.005);  // the word starts at once
+  EXPECT_LT(lead_in(dir_ / "out" / "snd_apple.ogg"), 0.005);  // the word starts at once
 
   size_t hindi = 0;
   for (const auto& c : test::real().content.clips) hindi += c.voice == "hi";
