@@ -220,7 +220,8 @@ def manners_file():
     heading = f.title("rm_clean", "Good manners")
     screens = []
     for i, ((kind, _, words, emoji), screen) in enumerate(zip(MANNERS, MANNER_SCREENS)):
-        f.kind(kind, f.picture("spr_manners_" + kind[4:], 1100, 700, emoji=emoji, caption=words,
+        # Wide enough that the longest sentence under the picture is still large.
+        f.kind(kind, f.picture("spr_manners_" + kind[4:], 1500, 720, emoji=emoji, caption=words,
                                card=soft(i)))
         screens.append((screen, [title_at(heading), at(kind, 960, 590)]))
     f.series(screens, BACK_ENGLISH)

@@ -429,7 +429,7 @@ WORKSHEETS = [  # screen, sums, tokens without a box
 ]
 
 
-def worksheets_file():
+def worksheets_file(rng):
     # Sums on the left, their boxes beside them, the tokens in a column on the right;
     # rows stand far enough apart that a token dropped on one box misses the next.
     f = File()
@@ -456,8 +456,20 @@ def worksheets_file():
             instances.append(at("obj_maths_picture", 640, y, picture=sum_picture))
             instances.append(at(f"obj_maths_box{answer}", 1080, y))
         tokens = sorted(set(answers) | set(spare))
-        for i, n in enumerate(tokens):
-            instances.append(at(f"obj_ase_ans_{n}", 1600, 570 + 150 * (i - (len(tokens) - 1) / 2)))
+        places = [570 + 150 * (i - (len(tokens) - 1) / 2) for i in range(len(tokens))]
+
+        def beside_own_box():
+            """Some token starts nearer its own answer's box than any other box."""
+            for n, y in zip(tokens, places):
+                nearest = min(range(len(answers)), key=lambda i: abs(300 + 180 * i - y))
+                if answers[nearest] == n:
+                    return True
+            return False
+
+        while beside_own_box():
+            rng.shuffle(tokens)
+        for n, y in zip(tokens, places):
+            instances.append(at(f"obj_ase_ans_{n}", 1600, y))
         f.screen(screen, instances, [BACK_EXERCISES])
     f.write("70_worksheets.json")
 
@@ -522,7 +534,7 @@ def main():
     identify_file(rng)
     patterns_file()
     count_match_file(rng)
-    worksheets_file()
+    worksheets_file(random.Random(11))
     sums_file()
 
 
