@@ -53,6 +53,13 @@ PICTURE_ICONS = {
     "spr_gal_veg_redchilli": {"icon": "game-icons:chili-pepper", "color": "#2f9e44"},
     "spr_heart_2": {"icon": "local:heart-balloon"},
     "spr_fe_popcorn2": {"icon": "local:empty-box"},
+    "spr_fe_truck": {"icon": "local:truck-full"},
+    "spr_fe_emptytruck": {"icon": "local:truck-empty"},
+    "spr_fe_glass": {"icon": "local:empty-glass"},
+    "spr_fe_fullglass": {"icon": "local:full-glass"},
+    "spr_fe_fullcartbasket": {"icon": "local:basket-full"},
+    "spr_fe_cartbasket": {"icon": "local:basket-empty"},
+    "spr_fe_vegbasket": {"icon": "local:vegetable-box"},
     "spr_hl_bucket": {"icon": "local:bucket-of-water"},
     "spr_hl_weight": {"icon": "game-icons:weight", "color": "#495057"},
 }
