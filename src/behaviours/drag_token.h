@@ -47,6 +47,8 @@ class DragToken : public Instance {
     return kHookStep | (p_.release_event == ReleaseEvent::anywhere ? kHookReleaseAnywhere : 0u);
   }
   void describe(Fields& fields) const override;
+  // The name of the kind it is dropped on; empty when it has none.
+  const std::string& target_kind() const { return p_.target_kind.name; }
 
   double dx = 1, dy = 1;
   bool grab = false;

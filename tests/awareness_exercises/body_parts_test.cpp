@@ -1,6 +1,5 @@
 // Body parts matching: rm_matching_hbp.
 #include <algorithm>
-#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -21,22 +20,6 @@ Dumped one(const std::vector<Dumped>& dump, const std::string& kind) {
   auto found = of_kind(dump, kind);
   EXPECT_EQ(found.size(), 1u) << kind;
   return found.empty() ? Dumped{} : found[0];
-}
-
-// A part that starts next to its own name shows the answer before the child looks.
-TEST(BodyParts, NoPartStartsNearestItsOwnName) {
-  const auto dump = dump_screen(kScreen);
-  for (int k = 0; k < 7; ++k) {
-    const Dumped t = one(dump, token(kParts[k]));
-    auto distance = [&](int j) {
-      const Dumped b = one(dump, box(j));
-      return std::hypot(b.cx() - t.cx(), b.cy() - t.cy());
-    };
-    int nearest = 0;
-    for (int j = 1; j < 7; ++j)
-      if (distance(j) < distance(nearest)) nearest = j;
-    EXPECT_NE(nearest, k) << kParts[k];
-  }
 }
 
 TEST(BodyParts, ARightDropLeavesTheCopyWhereTheBoxStoodAndClicks) {

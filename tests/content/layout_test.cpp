@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 
+#include "behaviours/drag_token.h"
 #include "frame/back_buttons.h"
 #include "frame/link_buttons.h"
 #include "frame/menu_buttons.h"
@@ -70,6 +72,35 @@ TEST(Layout, EveryPictureOfAThingIsAtLeastAHundredPixelsAcross) {
         ADD_FAILURE() << screen.name << ": " << picture.name << " is drawn "
                       << picture.width * p.xscale << " x " << picture.height * p.yscale;
     }
+}
+
+// A matching exercise gives nothing away: no token starts nearer its own target than
+// every other target, as it would with tokens lined up beside targets in one order.
+TEST(Layout, NoTokenStartsBesideItsOwnTarget) {
+  const RealContent& r = real();
+  std::map<std::string, std::string> target_of;  // token kind: target kind
+  for (KindId k = 0; k < r.registry.size(); ++k)
+    if (const auto* token = dynamic_cast<const DragToken*>(r.registry.make(k).get()))
+      if (!token->target_kind().empty()) target_of[r.registry.name(k)] = token->target_kind();
+  std::set<std::string> targets;
+  for (const auto& [token, target] : target_of) targets.insert(target);
+  for (const Screen& screen : r.content.screens) {
+    const std::vector<Dumped> dump = dump_screen(screen.name, kSettled);
+    for (const Dumped& token : dump) {
+      const auto own = target_of.find(token.kind);
+      if (own == target_of.end()) continue;
+      const Dumped* nearest = nullptr;
+      double best = 0;
+      for (const Dumped& t : dump) {
+        if (!targets.count(t.kind)) continue;
+        const double d = std::hypot(t.cx() - token.cx(), t.cy() - token.cy());
+        if (!nearest || d < best) nearest = &t, best = d;
+      }
+      if (nearest && nearest->kind == own->second)
+        ADD_FAILURE() << screen.name << ": " << box(token) << " starts beside its own target "
+                      << box(*nearest);
+    }
+  }
 }
 
 // A child who taps where a back, page or restart button stands on other screens must
