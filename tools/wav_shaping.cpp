@@ -14,7 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kThreshold = 66;  // 0.2% of 32767
+// The sound starts at the first sample louder than this part of the loudest:
+// 34 dB down, above the hiss of a recorded voice's pauses.
+constexpr int kOnsetDivisor = 50;
+constexpr int kSilence = 66;  // 0.2% of full scale: nothing to hear
 
 std::uint32_t le32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -61,14 +64,15 @@ std::optional<std::string> shape_wav(const fs::path& wav, const Shaping& shaping
   const size_t frame = 2 * channels;
   const size_t frames = data_size / frame;
   std::vector<int> samples(frames * channels);
-  size_t first = frames;
   int peak = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
     samples[i] = static_cast<std::int16_t>(le16(data + 2 * i));
     peak = std::max(peak, std::abs(samples[i]));
-    if (first == frames && std::abs(samples[i]) > kThreshold) first = i / channels;
   }
-  if (first == frames) return "the sound is silent";
+  if (peak <= kSilence) return "the sound is silent";
+  size_t first = 0;
+  while (std::abs(samples[first]) * kOnsetDivisor <= peak) ++first;
+  first /= channels;
 
   size_t start = 0;
   if (shaping.lead_seconds) {

@@ -53,10 +53,10 @@ std::vector<std::int16_t> read_samples(const fs::path& p) {
   return out;
 }
 
-// 200 ms of silence with faint noise, then 100 ms of sound peaking at 16000.
+// 200 ms of a pause's hiss, then 100 ms of sound peaking at 16000.
 std::vector<std::int16_t> spoken() {
   std::vector<std::int16_t> v(200, 0);
-  for (size_t i = 0; i < v.size(); i += 7) v[i] = 30;  // below the threshold
+  for (size_t i = 0; i < v.size(); i += 7) v[i] = i % 2 ? 300 : -300;  // 35 dB down
   for (int i = 0; i < 100; ++i) v.push_back(static_cast<std::int16_t>(i % 2 ? 16000 : -8000));
   return v;
 }
@@ -91,7 +91,7 @@ TEST_F(WavShaping, CutsTheLeadAddsTheTailAndSetsThePeak) {
     const auto got = read_samples(path_);
     ASSERT_EQ(got.size(), c.length);
     size_t first = 0;
-    while (first < got.size() && std::abs(got[first]) < 1000) ++first;
+    while (first < got.size() && std::abs(got[first]) < 4000) ++first;
     EXPECT_EQ(first, c.first_loud);
     int peak = 0;
     for (auto v : got) peak = std::max(peak, std::abs(int(v)));
