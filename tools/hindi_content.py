@@ -288,12 +288,15 @@ def letters_menu_file():
     f = File()
     f.picture("spr_title_rm_letters_menu", 1200, 140, text="Letters", color=INK)
     instances = [title_at("spr_title_rm_letters_menu")]
-    # The vowels in two rows of 7 and 6, the consonants in four rows of 9.
-    places = [(390 + 190 * (i % 7), 260 + 130 * (i // 7)) for i in range(13)]
-    places += [(360 + 150 * (i % 9), 540 + 130 * (i // 9)) for i in range(36)]
+    # The vowels in two rows of 7 and 6, the consonants in four rows of 9, on cards wide
+    # enough that every letter, with its matra or conjunct, is drawn at one size.
+    step, card_w, card_h = 190, 170, 132
+    places = [(960 + step * (i % 7 - 3), 250 + 145 * (i // 7)) for i in range(13)]
+    places += [(960 + step * (i % 9 - 4), 555 + 145 * (i // 9)) for i in range(36)]
     for n, (x, y) in enumerate(places, 1):
         kind = f"obj_hindi_letters_menu_{n}"
-        f.kind(kind, f.deva(f"spr_hindi_letter_card_{n}", 120, 120, LETTERS[n - 1], letter_card(n)))
+        f.kind(kind, f.deva(f"spr_hindi_letter_card_{n}", card_w, card_h, LETTERS[n - 1],
+                            letter_card(n)))
         instances.append(at(kind, x, y))
     f.screen("rm_letters_menu", instances, [BACK_HINDI])
     f.write("50_letters_menu.json")
