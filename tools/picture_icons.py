@@ -53,6 +53,7 @@ PICTURE_ICONS = {
     "spr_gal_veg_redchilli": {"icon": "game-icons:chili-pepper", "color": "#2f9e44"},
     "spr_heart_2": {"icon": "local:heart-balloon"},
     "spr_fe_popcorn2": {"icon": "local:empty-box"},
+    "spr_word_jug": {"icon": "openmoji:milk-jug"},
     "spr_fe_truck": {"icon": "local:truck-full"},
     "spr_fe_emptytruck": {"icon": "local:truck-empty"},
     "spr_fe_glass": {"icon": "local:empty-glass"},
