@@ -7,6 +7,8 @@ PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2
 libsdl2-image-dev nlohmann-json3-dev espeak-ng flite fonts-noto-core
 fonts-dejavu-core python3 libgtest-dev libgmock-dev libbenchmark-dev sox xvfb xauth librsvg2-dev
 hyperfine xdotool"
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 # A node from elsewhere may bring its own npm: install Debian's only when there is none.
 command -v node >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs"
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"

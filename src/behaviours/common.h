@@ -2,6 +2,7 @@
 // stop modes, and tests over lists of kinds.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "runtime/registry.h"
@@ -15,6 +16,11 @@ class World;
 struct Sound {
   ClipRef clip{};
   int priority = 0;
+
+  // Rows spell a sound {clip, priority}. A constructor rather than aggregate
+  // initialisation: GCC 12 at -O3 takes the aggregate's string for uninitialised.
+  Sound() = default;
+  Sound(ClipRef c, int p = 0) : clip(std::move(c)), priority(p) {}  // NOLINT
 
   bool empty() const { return clip.empty(); }
 };

@@ -181,7 +181,10 @@ void Notepad::on_step(World& world) {
 void Notepad::describe(Fields& fields) const {
   auto list = [](const auto& values) {
     std::string s;
-    for (const auto& v : values) s += (s.empty() ? "" : ",") + format_number(v);
+    for (const auto& v : values) {
+      if (!s.empty()) s += ',';
+      s += format_number(v);
+    }
     return s;
   };
   fields.add("space", space);

@@ -108,8 +108,8 @@ class Checker {
     fault_ = fault;
     for (std::size_t d = 0; d < depth_; ++d) {
       const Level& l = levels_[d];
-      if (l.array) where_ += "/" + std::to_string(l.index + (d + 1 == depth_ ? ahead : 0));
-      else where_ += "/" + pointer_part(l.key);
+      where_ += '/';
+      where_ += l.array ? std::to_string(l.index + (d + 1 == depth_ ? ahead : 0)) : pointer_part(l.key);
     }
     return false;
   }

@@ -72,10 +72,11 @@ TEST(HindiTaps, TheTapOnlyMatraRestartsTheClipItsPairIsSaying) {
 }
 
 TEST(HindiTaps, PressingAndSlidingOffRestoresTheSizeAndSaysNothing) {
-  for (const auto& [screen, kind] : {std::pair<std::string, std::string>{"rm_hindi_phonics_1", "obj_hindi_phonics_1_pomegranate"},
-                                     {"rm_hindi_phonics_1", "obj_hindi_phonics_let_1"},
-                                     {"rm_hindi_matras_02", "obj_hindi_matras_2_2"},
-                                     {"rm_letters_menu", "obj_hindi_letters_menu_20"}}) {
+  for (const auto& [screen, kind_name] : {std::pair<std::string, std::string>{"rm_hindi_phonics_1", "obj_hindi_phonics_1_pomegranate"},
+                                          {"rm_hindi_phonics_1", "obj_hindi_phonics_let_1"},
+                                          {"rm_hindi_matras_02", "obj_hindi_matras_2_2"},
+                                          {"rm_letters_menu", "obj_hindi_letters_menu_20"}}) {
+    const std::string& kind = kind_name;  // a lambda below captures it
     SCOPED_TRACE(kind);
     auto [x, y] = centre_of(screen, kind);
     const std::string input = "100 down " + std::to_string(x) + " " + std::to_string(y) +
