@@ -68,6 +68,7 @@ TEST(CommandLine, BadArgumentsAndInputGiveOneLineAndExitTwo) {
        "stdin:1: the ad record is refused at /a: key given twice"},
       {{"--headless", "--input", "-"}, "1 dump\n2 move " + std::string(100000, '1'), 2,
        "stdin:2: line longer than 65536 bytes"},
+      {{"--headless", "--input", "/dev/zero"}, "", 2, "/dev/zero:1: line longer than 65536 bytes"},
       {{"--headless", "--input", "-"}, "# a comment\n\n5 dump\n3 dump\n", 2, "stdin:4: frame 3 comes after frame 5"},
   };
   for (const Case& c : cases) {
