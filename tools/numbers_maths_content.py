@@ -142,7 +142,8 @@ LABELS = ["same", "different", "tall", "short", "big", "small", "more", "less", 
 
 # concept: (title, screens); a screen is a list of groups (label, [(kind, scale)]).
 # Size contrast is shown by size alone: every picture keeps its shape.
-SAME, TALL, SHORT, BIG, SMALL, MANY = 1.5, 2.0, 1.0, 2.0, 0.75, 0.75
+# MANY: things to compare in number, as large as the screen's row lets them be.
+SAME, TALL, SHORT, BIG, SMALL, MANY = 1.5, 2.0, 1.0, 2.0, 0.75, None
 CONCEPTS = [
     ("same_different", "Same and different", [
         [("same", [("obj_sd_kite", SAME), ("obj_sd_kite", SAME)]),
@@ -194,6 +195,16 @@ LABEL_Y = 920
 ITEM_GAP, GROUP_GAP = 60, 200
 
 
+def sized(groups):
+    """The groups with MANY replaced by the largest scale, up to 1, at which the row
+    still fits the screen beside the page buttons."""
+    count = sum(len(items) for _, items in groups)
+    room = 1760 - ITEM_GAP * (count - len(groups)) - GROUP_GAP * (len(groups) - 1)
+    fit = min(1, room / (count * ITEM))
+    return [(label, [(kind, fit if s is MANY else s) for kind, s in items])
+            for label, items in groups]
+
+
 def group_places(groups):
     """The x of each picture of each group: a group in the middle of its share of the
     screen when every group fits its share, else the groups side by side."""
@@ -236,7 +247,7 @@ def pre_maths_file():
                                color=INK, card="#fff3c4"))
     for key, title, screens in CONCEPTS:
         heading = f.title("rm_pmc_" + key, title)
-        for number, groups in enumerate(screens, 1):
+        for number, groups in enumerate(map(sized, screens), 1):
             instances = [title_at(heading)]
             for (label, items), xs in zip(groups, group_places(groups)):
                 for (kind, s), x in zip(items, xs):
