@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -14,6 +15,22 @@
 #endif
 
 namespace ts::sdl {
+
+namespace {
+
+// Opens SDL's video. On X11, SDL opens an input method, and Xlib then parses
+// the locale's whole compose table (some 10 ms); the app takes no typed text,
+// so Xlib is pointed at an empty table while SDL opens the display, unless the
+// user chose one. Nothing started later sees the change.
+bool init_video() {
+  const bool skip_compose = !SDL_getenv("XCOMPOSEFILE");
+  if (skip_compose) setenv("XCOMPOSEFILE", "/dev/null", 0);
+  const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (skip_compose) unsetenv("XCOMPOSEFILE");
+  return ok;
+}
+
+}  // namespace
 
 DesktopApp::DesktopApp(const Content& content, const Registry& registry, DesktopOptions options)
     : content_(content), options_(std::move(options)) {
@@ -45,7 +62,7 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
     return;
   }
 #endif
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (!init_video()) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
