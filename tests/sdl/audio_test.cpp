@@ -157,6 +157,8 @@ TEST_F(SdlPlayer, NoAudioDeviceRunsSilentWithOneWarning) {
   ::testing::internal::CaptureStderr();
   {
     SdlAudio audio(content_, options());
+    EXPECT_TRUE(audio.open());  // SDL's audio opens with the first play
+    audio.play(id("snd_a"), 0);
     EXPECT_FALSE(audio.open());
     audio.play(id("snd_a"), 0);
     audio.stop(id("snd_a"));

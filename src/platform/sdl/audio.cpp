@@ -25,16 +25,12 @@ bool safe_clip_name(const std::string& name) {
 
 SdlAudio::SdlAudio(const Content& content, AudioOptions options)
     : content_(content), options_(std::move(options)), cache_(content.clips.size()) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "tinyscholar: no audio device (" << SDL_GetError() << "); running silent\n";
-    return;
-  }
-  open_ = true;
-  // The device opens with the first play, after the first frame is shown.
+  // SDL's audio and the device open with the first play, after the first
+  // frame is shown.
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
+  if (!subsystem_) return;
   if (device_open_) Mix_HaltChannel(-1);
   finish_closing();
   drop_cache();
@@ -45,6 +41,14 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::open_device() {
   finish_closing();
   if (device_open_) return true;
+  if (!subsystem_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::cerr << "tinyscholar: no audio device (" << SDL_GetError() << "); running silent\n";
+      open_ = false;
+      return false;
+    }
+    subsystem_ = true;
+  }
   if (Mix_OpenAudio(options_.rate, MIX_DEFAULT_FORMAT, 2, options_.buffer_samples) != 0) {
     std::cerr << "tinyscholar: no audio device (" << Mix_GetError() << "); running silent\n";
     drop_cache();

@@ -32,7 +32,8 @@ class SdlAudio : public AudioPlayer {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // False when there is no device: every call then does nothing.
+  // False once a play found no audio driver or device: every call then does
+  // nothing.
   bool open() const { return open_; }
   // Closes the device once nothing has sounded for `close_after`; call it
   // every frame.
@@ -72,7 +73,8 @@ class SdlAudio : public AudioPlayer {
 
   const Content& content_;
   AudioOptions options_;
-  bool open_ = false;         // a driver works
+  bool open_ = true;          // no driver or device has failed yet
+  bool subsystem_ = false;    // SDL's audio is initialised
   bool device_open_ = false;  // the mixer runs
   int rate_ = 0;              // the device's rate when the clips were converted
   std::chrono::steady_clock::time_point quiet_since_{};
