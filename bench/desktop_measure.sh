@@ -78,9 +78,10 @@ echo "== release to the first samples"
 "$BUILD/bench/desktop_audio_latency" --benchmark_counters_tabular=true 2>/dev/null | tail -3
 ' sh "$APP" "$BUILD" "${PAINT_GL:-}"
 
-echo "== installed run-time size (stripped binary, clips, content)"
+echo "== installed run-time size (stripped binary, clips, packed content, icons)"
 strip -o "$BUILD/tinyscholar.stripped" "$APP"
-bytes=$(du -cb "$BUILD/tinyscholar.stripped" "$BUILD/clips" content | tail -1 | cut -f1)
+bytes=$(du -cb "$BUILD/tinyscholar.stripped" "$BUILD/clips" "$BUILD/content.pack" "$BUILD/icons" content/icons |
+  tail -1 | cut -f1)
 clips=$(du -sb "$BUILD/clips" | cut -f1)
 rm -f "$BUILD/tinyscholar.stripped"
 echo "size: $(echo "$bytes/1048576" | bc -l | cut -c1-5) MB, clips $(echo "$clips/1048576" | bc -l | cut -c1-5) MB"
