@@ -59,7 +59,7 @@ void BM_VisitEveryScreen(benchmark::State& state) {
   if (app.audio()) state.counters["clip_mb"] = app.audio()->cached_bytes() / (1024.0 * 1024.0);
   state.SetItemsProcessed(visits);
 }
-// Frames per screen, and the picture cache in MB.
-BENCHMARK(BM_VisitEveryScreen)->Args({20, 32})->Args({20, 16})->Iterations(1)->Unit(benchmark::kMillisecond);
+// Frames per screen, and the picture cache in MB (12: the app's own).
+BENCHMARK(BM_VisitEveryScreen)->Args({20, 12})->Args({20, 32})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

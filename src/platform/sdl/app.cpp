@@ -35,9 +35,10 @@ bool init_video() {
 DesktopApp::DesktopApp(const Content& content, const Registry& registry, DesktopOptions options)
     : content_(content), options_(std::move(options)) {
 #ifdef __GLIBC__
-  // Pictures are composed in large short-lived buffers; give them back to the
-  // system when freed instead of letting the heap keep them.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Pictures and clips are buffers of tens to hundreds of kilobytes, made and
+  // dropped in any order: give each back to the system when freed instead of
+  // letting the heap keep the holes.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
   const ScreenId first = options_.start >= 0 && options_.start < static_cast<ScreenId>(content.screens.size())
                              ? options_.start

@@ -29,7 +29,7 @@ struct DesktopOptions {
   bool sound = true;
   bool hidden = false;      // no window on the desktop (screenshots)
   bool exact_size = false;  // the window at the screen's own size (screenshots)
-  std::size_t picture_bytes = 32u << 20;  // pictures kept ready to draw
+  std::size_t picture_bytes = 12u << 20;  // pictures kept ready to draw
 };
 
 class DesktopApp {

@@ -19,7 +19,7 @@ struct AudioOptions {
   int channels = 32;                // playings that can sound at once
   int buffer_samples = 512;         // the device buffer
   int rate = 44100;
-  std::size_t cache_bytes = 16u << 20;  // decoded clips kept for the next play
+  std::size_t cache_bytes = 4u << 20;  // decoded clips kept for the next play
   // Silence this long closes the device (its thread wakes every buffer even
   // when nothing sounds); the next play opens it again.
   std::chrono::milliseconds close_after{1000};
