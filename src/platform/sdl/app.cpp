@@ -94,20 +94,30 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   // A renderer named by SDL_RENDER_DRIVER is the user's choice and stays.
   const bool software =
       !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"));
-  if (software) {
+  // The composed screen holds the largest screen.
+  int max_w = sw, max_h = sh;
+  for (const Screen& s : content.screens) {
+    max_w = std::max(max_w, s.width);
+    max_h = std::max(max_h, s.height);
+  }
+  if (!software) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_) output_ = target_output(renderer_, max_w, max_h, error_);
+    if (!output_ && renderer_) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+  if (!output_) {
     // The window's pixels straight through shared memory, not a GL test context first.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  } else {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    output_ = surface_output(window_, max_w, max_h, error_);
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    error_ = std::string("cannot draw in the window: ") + SDL_GetError();
-    return;
-  }
+  if (!output_) return;
+  error_.clear();
   making.join();
-  stage_ = std::make_unique<Stage>(renderer_, content, options_.picture_bytes, std::move(maker),
-                                   std::move(made));
+  stage_ = std::make_unique<Stage>(output_->composer(), content, options_.picture_bytes,
+                                   std::move(maker), std::move(made));
 
   AudioPlayer* audio = &silent_;
   if (options_.sound) {
@@ -124,6 +134,7 @@ DesktopApp::~DesktopApp() {
   world_.reset();
   audio_.reset();
   stage_.reset();
+  output_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdl_) SDL_Quit();
@@ -140,7 +151,7 @@ int DesktopApp::screen_h() const {
 Point DesktopApp::window_to_screen(double wx, double wy) const {
   int ww = 1, wh = 1, ow = 1, oh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  output_->window_pixels(ow, oh);
   const double px = ww > 0 ? wx * ow / ww : wx, py = wh > 0 ? wy * oh / wh : wy;
   return to_screen(fit_screen(ow, oh, screen_w(), screen_h()), px, py);
 }
@@ -205,6 +216,10 @@ void DesktopApp::handle(const SDL_Event& e) {
       // The canvases' pixels are gone with the textures; the pad makes new ones.
       world_->discard_canvases();
       stage_->drop_textures();
+      if (!output_->restore()) {
+        std::cerr << "tinyscholar: " << SDL_GetError() << '\n';
+        quit_ = true;
+      }
       redraw_ = true;
       break;
     default:
@@ -229,9 +244,12 @@ bool DesktopApp::step(bool present) {
     have_latest_ = true;
   }
   if (present && have_latest_ && (redraw_ || latest_canvas_changed_ || latest_ != shown_)) {
-    stage_->draw(latest_, *world_, screen_w(), screen_h());
-    SDL_RenderPresent(renderer_);
-    ++presents_;
+    // Only what changed is drawn and shown; the window is shown whole when it asks.
+    const Damage& changed = compose();
+    if (redraw_ || !changed.empty()) {
+      output_->present(changed.rects(), redraw_, screen_w(), screen_h());
+      ++presents_;
+    }
     shown_ = latest_;
     redraw_ = false;
     latest_canvas_changed_ = false;
@@ -265,7 +283,61 @@ void DesktopApp::wait_for_next_frame(std::int64_t most) {
 
 std::string DesktopApp::renderer_name() const {
   SDL_RendererInfo info{};
-  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+  return output_ && SDL_GetRendererInfo(output_->composer(), &info) == 0 ? info.name : "";
+}
+
+const Damage& DesktopApp::compose() {
+  bool fresh = false;
+  scale_ = output_->begin(screen_w(), screen_h(), fresh);
+  if (fresh) stage_->redraw_all();
+  return stage_->draw(latest_, *world_, screen_w(), screen_h(), scale_);
+}
+
+SDL_Surface* DesktopApp::read_composed(std::string& message) {
+  const int w = static_cast<int>(std::lround(screen_w() * scale_));
+  const int h = static_cast<int>(std::lround(screen_h() * scale_));
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    message = std::string("cannot make the screenshot: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!output_->read(shot)) {
+    message = std::string("cannot read the frame back: ") + SDL_GetError();
+    SDL_FreeSurface(shot);
+    return nullptr;
+  }
+  return shot;
+}
+
+std::vector<std::uint32_t> DesktopApp::screen_pixels(bool redraw, bool fresh) {
+  if (fresh) stage_->drop_textures();
+  if (redraw) {
+    stage_->redraw_all();
+    compose();
+  }
+  std::string message;
+  SDL_Surface* shot = read_composed(message);
+  if (!shot) return {};
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < shot->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch);
+    pixels.insert(pixels.end(), row, row + shot->w);
+  }
+  SDL_FreeSurface(shot);
+  return pixels;
+}
+
+std::vector<std::uint32_t> DesktopApp::window_pixels(bool whole) {
+  if (renderer_) return {};
+  if (whole) output_->present({}, true, screen_w(), screen_h());
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown || shown->format->BytesPerPixel != 4) return {};
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < shown->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
+    pixels.insert(pixels.end(), row, row + shown->w);
+  }
+  return pixels;
 }
 
 bool DesktopApp::save_screenshot(const std::string& file, std::string& message) {
@@ -273,22 +345,15 @@ bool DesktopApp::save_screenshot(const std::string& file, std::string& message) 
     message = error_;
     return false;
   }
-  stage_->draw(latest_, *world_, screen_w(), screen_h());
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shot) {
-    message = std::string("cannot make the screenshot: ") + SDL_GetError();
-    return false;
-  }
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-  if (!ok) message = std::string("cannot read the frame back: ") + SDL_GetError();
-  if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
+  compose();
+  SDL_Surface* shot = read_composed(message);
+  if (!shot) return false;
+  bool ok = true;
+  if (IMG_SavePNG(shot, file.c_str()) != 0) {
     ok = false;
     message = "cannot write " + file + ": " + IMG_GetError();
   }
   SDL_FreeSurface(shot);
-  SDL_RenderPresent(renderer_);
   return ok;
 }
 

@@ -14,11 +14,13 @@
 #include "platform/sdl/device.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/stage.h"
+#include "platform/sdl/window_output.h"
 #include "runtime/world.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+struct SDL_Surface;
 
 namespace ts::sdl {
 
@@ -52,6 +54,14 @@ class DesktopApp {
   // Draws the latest whole frame and writes it as a PNG; false with a message.
   bool save_screenshot(const std::string& file, std::string& message);
 
+  // For checks: the composed screen as ARGB8888 pixels, drawn again whole
+  // first with `redraw` (with every texture made again with `fresh`).
+  std::vector<std::uint32_t> screen_pixels(bool redraw = false, bool fresh = false);
+  // For checks: the window's pixels where the app draws them itself (the
+  // software path; empty otherwise), after showing it whole with `whole`.
+  std::vector<std::uint32_t> window_pixels(bool whole = false);
+  SDL_Window* window() const { return window_; }
+
   // The SDL renderer drawing the window ("software", "opengl", ...).
   std::string renderer_name() const;
 
@@ -65,6 +75,9 @@ class DesktopApp {
 
  private:
   void handle(const SDL_Event& event);
+  // Draws what changed into the composed screen, readied for the window.
+  const Damage& compose();
+  SDL_Surface* read_composed(std::string& message);
   void queue(PointerEvent::Type type, Point at);
   void toggle_fullscreen();
   int screen_w() const;
@@ -75,7 +88,9 @@ class DesktopApp {
   std::string error_;
   bool sdl_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // none when the app draws the window's pixels itself
+  std::unique_ptr<WindowOutput> output_;
+  double scale_ = 1;  // the composed screen's pixels per screen unit
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<SdlAudio> audio_;
   SilentAudio silent_;

@@ -6,13 +6,11 @@
 #include <cmath>
 #include <set>
 
-#include "platform/sdl/letterbox.h"
 
 namespace ts::sdl {
 
 namespace {
 
-constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr SDL_Color kPaper{0xff, 0xfd, 0xf7, 255};
 
 SDL_BlendMode premultiplied_blend() {
@@ -54,11 +52,15 @@ Stage::Stage(SDL_Renderer* renderer, const Content& content, std::size_t picture
       content_(content),
       budget_(picture_bytes),
       maker_(maker ? std::move(maker) : std::make_unique<PictureMaker>()),
-      made_ahead_(std::move(made)) {}
+      made_ahead_(std::move(made)) {
+  SDL_RendererInfo info{};
+  clips_exactly_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Stage::~Stage() { drop_textures(); }
 
 void Stage::drop_textures() {
+  whole_ = true;
   for (auto& [key, kept] : pictures_) SDL_DestroyTexture(kept.texture);
   pictures_.clear();
   picture_bytes_ = 0;
@@ -131,65 +133,130 @@ SDL_Texture* Stage::canvas_texture(CanvasId id, Canvas& canvas) {
   return c.texture;
 }
 
-void Stage::draw(const std::vector<DrawCall>& calls, World& world, int screen_w, int screen_h) {
-  ++tick_;
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  const Letterbox box = fit_screen(ow, oh, screen_w, screen_h);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect screen{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                        static_cast<int>(std::lround(box.width)),
-                        static_cast<int>(std::lround(box.height))};
-  SDL_SetRenderDrawColor(renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
-  SDL_RenderFillRect(renderer_, &screen);
-  SDL_RenderSetClipRect(renderer_, &screen);
+Stage::Placed Stage::place(const DrawCall& call, World& world, double scale) {
+  Placed p;
+  double left = 0, top = 0, w = 0, h = 0;
+  if (call.what == DrawCall::What::picture) {
+    if (call.id < 0 || call.id >= static_cast<int>(content_.pictures.size())) return p;
+    const Picture& pic = content_.pictures[call.id];
+    // Made at the size it is shown, so that it is never blown up.
+    const double shown = std::max(std::abs(call.xscale), std::abs(call.yscale)) * scale;
+    p.texture = picture_texture(call.id, call.frame, detail_for(shown));
+    left = call.x - pic.origin_x * call.xscale;
+    top = call.y - pic.origin_y * call.yscale;
+    w = pic.width * call.xscale;
+    h = pic.height * call.yscale;
+  } else {
+    Canvas* canvas = world.canvas(call.id);
+    if (!canvas) return p;
+    left = call.x;
+    top = call.y;
+    w = canvas->width();
+    h = canvas->height();
+    // What was painted since the last draw shows again (with the filter's
+    // reach of a pixel), then the texture takes it.
+    const PixelRect& d = canvas->dirty();
+    if (!d.empty()) {
+      const int x0 = static_cast<int>(std::floor((left + d.x - 1) * scale)) - 1;
+      const int y0 = static_cast<int>(std::floor((top + d.y - 1) * scale)) - 1;
+      damage_.add({x0, y0, static_cast<int>(std::ceil((left + d.x + d.w + 1) * scale)) + 1 - x0,
+                   static_cast<int>(std::ceil((top + d.y + d.h + 1) * scale)) + 1 - y0});
+    }
+    p.texture = canvas_texture(call.id, *canvas);
+  }
+  if (!p.texture || w == 0 || h == 0) {
+    p.texture = nullptr;
+    return p;
+  }
+  if (w < 0) {
+    left += w;
+    w = -w;
+    p.flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (h < 0) {
+    top += h;
+    h = -h;
+    p.flip |= SDL_FLIP_VERTICAL;
+  }
+  p.x = static_cast<float>(left * scale);
+  p.y = static_cast<float>(top * scale);
+  p.w = static_cast<float>(w * scale);
+  p.h = static_cast<float>(h * scale);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+  p.exact = p.flip == SDL_FLIP_NONE && p.w == static_cast<float>(tw) && p.h == static_cast<float>(th);
+  const int x0 = static_cast<int>(std::floor(p.x)) - 1, y0 = static_cast<int>(std::floor(p.y)) - 1;
+  p.reach = {x0, y0, static_cast<int>(std::ceil(p.x + p.w)) + 1 - x0,
+             static_cast<int>(std::ceil(p.y + p.h)) + 1 - y0};
+  return p;
+}
 
+// A pixel that no changed call reaches, before or now, is drawn by the same
+// calls in the same order as before, so only the changed calls' reach is damaged.
+void Stage::add_changes(const std::vector<Placed>& placed, const std::vector<DrawCall>& calls) {
+  const size_t n = calls.size(), m = drawn_.size();
+  if (n == m) {
+    for (size_t i = 0; i < n; ++i)
+      if (!(calls[i] == drawn_[i])) {
+        damage_.add(placed[i].reach);
+        damage_.add(drawn_reach_[i]);
+      }
+    return;
+  }
+  size_t front = 0, back = 0;
+  while (front < n && front < m && calls[front] == drawn_[front]) ++front;
+  while (back < n - front && back < m - front && calls[n - 1 - back] == drawn_[m - 1 - back]) ++back;
+  for (size_t i = front; i < n - back; ++i) damage_.add(placed[i].reach);
+  for (size_t i = front; i < m - back; ++i) damage_.add(drawn_reach_[i]);
+}
+
+const Damage& Stage::draw(const std::vector<DrawCall>& calls, World& world, int screen_w, int screen_h,
+                          double scale) {
+  ++tick_;
+  damage_.clear();
+  std::vector<Placed> placed;
+  placed.reserve(calls.size());
   std::set<CanvasId> drawn_canvases;
   for (const DrawCall& call : calls) {
-    SDL_Texture* t = nullptr;
-    double left = 0, top = 0, w = 0, h = 0;
-    if (call.what == DrawCall::What::picture) {
-      if (call.id < 0 || call.id >= static_cast<int>(content_.pictures.size())) continue;
-      const Picture& p = content_.pictures[call.id];
-      // Made at the size it is shown, so that it is never blown up.
-      const double shown = std::max(std::abs(call.xscale), std::abs(call.yscale)) * box.scale;
-      t = picture_texture(call.id, call.frame, detail_for(shown));
-      left = call.x - p.origin_x * call.xscale;
-      top = call.y - p.origin_y * call.yscale;
-      w = p.width * call.xscale;
-      h = p.height * call.yscale;
-    } else {
-      Canvas* canvas = world.canvas(call.id);
-      if (!canvas) continue;
-      drawn_canvases.insert(call.id);
-      t = canvas_texture(call.id, *canvas);
-      left = call.x;
-      top = call.y;
-      w = canvas->width();
-      h = canvas->height();
+    placed.push_back(place(call, world, scale));
+    if (call.what == DrawCall::What::canvas) drawn_canvases.insert(call.id);
+  }
+  const int w = static_cast<int>(std::lround(screen_w * scale));
+  const int h = static_cast<int>(std::lround(screen_h * scale));
+  const PixelRect screen{0, 0, w, h};
+  if (whole_ || w != drawn_w_ || h != drawn_h_ || scale != drawn_scale_) damage_.add(screen);
+  else add_changes(placed, calls);
+  if (!clips_exactly_) {
+    // The software renderer places a clipped scaled copy a little apart from
+    // the whole one: such copies are drawn whole or not at all.
+    std::vector<PixelRect> whole;
+    for (const Placed& p : placed)
+      if (p.texture && !p.exact) whole.push_back(p.reach);
+    damage_.cover(whole);
+  }
+  damage_.finish(screen);
+
+  for (const PixelRect& r : damage_.rects()) {
+    const SDL_Rect clip{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawColor(renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
+    SDL_RenderFillRect(renderer_, &clip);
+    for (const Placed& p : placed) {
+      if (!p.texture || !overlaps(p.reach, r)) continue;
+      const SDL_FRect dst{p.x, p.y, p.w, p.h};
+      if (p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+      else SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(p.flip));
     }
-    if (!t || w == 0 || h == 0) continue;
-    int flip = SDL_FLIP_NONE;
-    if (w < 0) {
-      left += w;
-      w = -w;
-      flip |= SDL_FLIP_HORIZONTAL;
-    }
-    if (h < 0) {
-      top += h;
-      h = -h;
-      flip |= SDL_FLIP_VERTICAL;
-    }
-    const SDL_FRect dst{static_cast<float>(box.x + left * box.scale),
-                        static_cast<float>(box.y + top * box.scale),
-                        static_cast<float>(w * box.scale), static_cast<float>(h * box.scale)};
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-    else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   made_ahead_.clear();
+  drawn_ = calls;
+  drawn_reach_.clear();
+  for (const Placed& p : placed) drawn_reach_.push_back(p.reach);
+  drawn_w_ = w;
+  drawn_h_ = h;
+  drawn_scale_ = scale;
+  whole_ = false;
 
   // A canvas that is gone and no longer drawn gives its texture back.
   for (auto it = canvases_.begin(); it != canvases_.end();) {
@@ -201,6 +268,7 @@ void Stage::draw(const std::vector<DrawCall>& calls, World& world, int screen_w,
     }
   }
   trim();
+  return damage_;
 }
 
 void Stage::trim() {

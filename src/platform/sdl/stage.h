@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/damage.h"
 #include "platform/sdl/pictures.h"
 #include "runtime/world.h"
 
@@ -67,8 +68,14 @@ class Stage {
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
-  // Draws the calls into the back buffer: the bars, the screen, each call.
-  void draw(const std::vector<DrawCall>& calls, World& world, int screen_w, int screen_h);
+  // Draws into the renderer's target, the composed screen at `scale` pixels
+  // a unit from its top left, only what differs from the last draw: the
+  // reach of the calls that changed and the changed parts of canvases.
+  // Returns the rects it drew, in its pixels.
+  const Damage& draw(const std::vector<DrawCall>& calls, World& world, int screen_w, int screen_h,
+                     double scale = 1);
+  // The next draw draws the whole screen.
+  void redraw_all() { whole_ = true; }
   // The renderer lost its textures: make them again when next drawn.
   void drop_textures();
 
@@ -87,6 +94,16 @@ class Stage {
     int w = 0, h = 0;
     bool fresh = true;
   };
+  // One call as it lands on the composed screen.
+  struct Placed {
+    SDL_Texture* texture = nullptr;
+    float x = 0, y = 0, w = 0, h = 0;
+    int flip = 0;
+    PixelRect reach;    // the pixels it may touch
+    bool exact = true;  // unscaled: a part of it draws those pixels as the whole would
+  };
+  Placed place(const DrawCall& call, World& world, double scale);
+  void add_changes(const std::vector<Placed>& placed, const std::vector<DrawCall>& calls);
   SDL_Texture* picture_texture(PictureId picture, int frame, int detail);
   SDL_Texture* canvas_texture(CanvasId id, Canvas& canvas);
   void trim();
@@ -98,6 +115,14 @@ class Stage {
   MadeFrames made_ahead_;
   std::unordered_map<std::uint64_t, Kept> pictures_;
   std::unordered_map<CanvasId, CanvasTexture> canvases_;
+  // The calls the composed screen shows, and where they reach.
+  std::vector<DrawCall> drawn_;
+  std::vector<PixelRect> drawn_reach_;
+  int drawn_w_ = 0, drawn_h_ = 0;
+  double drawn_scale_ = 0;
+  bool whole_ = true;
+  bool clips_exactly_ = true;  // a clipped scaled copy draws what the whole copy would
+  Damage damage_;
   std::size_t picture_bytes_ = 0;
   std::uint64_t tick_ = 0;
   std::int64_t made_ = 0;
