@@ -79,9 +79,11 @@ TEST(Layout, EveryPictureOfAThingIsAtLeastAHundredPixelsAcross) {
 TEST(Layout, NoTokenStartsBesideItsOwnTarget) {
   const RealContent& r = real();
   std::map<std::string, std::string> target_of;  // token kind: target kind
-  for (KindId k = 0; k < r.registry.size(); ++k)
-    if (const auto* token = dynamic_cast<const DragToken*>(r.registry.make(k).get()))
+  for (KindId k = 0; k < r.registry.size(); ++k) {
+    const auto made = r.registry.make(k);  // kept alive while the token is read
+    if (const auto* token = dynamic_cast<const DragToken*>(made.get()))
       if (!token->target_kind().empty()) target_of[r.registry.name(k)] = token->target_kind();
+  }
   std::set<std::string> targets;
   for (const auto& [token, target] : target_of) targets.insert(target);
   for (const Screen& screen : r.content.screens) {
