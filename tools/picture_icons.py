@@ -49,7 +49,7 @@ PICTURE_ICONS = {
     "spr_gal_birds_ostrich": OSTRICH,
     "spr_obj_match_birds_ostrich": OSTRICH,
     "spr_article_an_old_ostrich": OSTRICH,
-    "spr_word_xylophone": {"icon": "game-icons:xylophone", "color": "#7048e8"},
+    "spr_word_xylophone": {"icon": "local:xylophone"},
     "spr_gal_veg_redchilli": {"icon": "game-icons:chili-pepper", "color": "#2f9e44"},
     "spr_heart_2": {"icon": "local:heart-balloon"},
     "spr_fe_popcorn2": {"icon": "local:empty-box"},
