@@ -6,9 +6,49 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/sdl/shared_library.h"
+
 namespace ts::sdl {
 
 namespace {
+
+// SDL_mixer, and the many codec libraries it brings, is loaded with the first
+// play instead of with the program.
+struct Mixer {
+  decltype(&Mix_OpenAudio) open_audio = nullptr;
+  decltype(&Mix_CloseAudio) close_audio = nullptr;
+  decltype(&Mix_AllocateChannels) allocate_channels = nullptr;
+  decltype(&Mix_QuerySpec) query_spec = nullptr;
+  decltype(&Mix_HaltChannel) halt_channel = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  decltype(&Mix_GetChunk) get_chunk = nullptr;
+  decltype(&Mix_PlayChannelTimed) play_channel = nullptr;
+  decltype(&Mix_LoadWAV_RW) load_wav = nullptr;
+  decltype(&Mix_QuickLoad_RAW) quick_load_raw = nullptr;
+  decltype(&Mix_FreeChunk) free_chunk = nullptr;
+  std::string fault;  // why it could not be loaded, or empty
+};
+
+const Mixer& mix() {
+  static const Mixer loaded = [] {
+    Mixer m;
+    SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    library.find("Mix_OpenAudio", m.open_audio);
+    library.find("Mix_CloseAudio", m.close_audio);
+    library.find("Mix_AllocateChannels", m.allocate_channels);
+    library.find("Mix_QuerySpec", m.query_spec);
+    library.find("Mix_HaltChannel", m.halt_channel);
+    library.find("Mix_Playing", m.playing);
+    library.find("Mix_GetChunk", m.get_chunk);
+    library.find("Mix_PlayChannelTimed", m.play_channel);
+    library.find("Mix_LoadWAV_RW", m.load_wav);
+    library.find("Mix_QuickLoad_RAW", m.quick_load_raw);
+    library.find("Mix_FreeChunk", m.free_chunk);
+    m.fault = library.fault();
+    return m;
+  }();
+  return loaded;
+}
 
 // Gives the samples' memory back; assigning {} would only empty the vector.
 void release(std::vector<std::uint8_t>& sound) { std::vector<std::uint8_t>().swap(sound); }
@@ -31,10 +71,10 @@ SdlAudio::SdlAudio(const Content& content, AudioOptions options)
 
 SdlAudio::~SdlAudio() {
   if (!subsystem_) return;
-  if (device_open_) Mix_HaltChannel(-1);
+  if (device_open_) mix().halt_channel(-1);
   finish_closing();
   drop_cache();
-  if (device_open_) Mix_CloseAudio();
+  if (device_open_) mix().close_audio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -42,6 +82,11 @@ bool SdlAudio::open_device() {
   finish_closing();
   if (device_open_) return true;
   if (!subsystem_) {
+    if (!mix().fault.empty()) {
+      std::cerr << "tinyscholar: no sound (" << mix().fault << "); running silent\n";
+      open_ = false;
+      return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::cerr << "tinyscholar: no audio device (" << SDL_GetError() << "); running silent\n";
       open_ = false;
@@ -49,17 +94,17 @@ bool SdlAudio::open_device() {
     }
     subsystem_ = true;
   }
-  if (Mix_OpenAudio(options_.rate, MIX_DEFAULT_FORMAT, 2, options_.buffer_samples) != 0) {
-    std::cerr << "tinyscholar: no audio device (" << Mix_GetError() << "); running silent\n";
+  if (mix().open_audio(options_.rate, MIX_DEFAULT_FORMAT, 2, options_.buffer_samples) != 0) {
+    std::cerr << "tinyscholar: no audio device (" << SDL_GetError() << "); running silent\n";
     drop_cache();
     open_ = false;
     return false;
   }
   device_open_ = true;
-  channels_.assign(static_cast<size_t>(Mix_AllocateChannels(options_.channels)), Channel{});
+  channels_.assign(static_cast<size_t>(mix().allocate_channels(options_.channels)), Channel{});
   // Clips were converted to the device's rate; another rate needs them again.
   int rate = 0;
-  Mix_QuerySpec(&rate, nullptr, nullptr);
+  mix().query_spec(&rate, nullptr, nullptr);
   if (rate != rate_) drop_cache();
   rate_ = rate;
   quiet_since_ = std::chrono::steady_clock::now();
@@ -72,7 +117,7 @@ void SdlAudio::finish_closing() {
 
 void SdlAudio::drop_cache() {
   for (Cached& c : cache_) {
-    if (c.chunk) Mix_FreeChunk(c.chunk);
+    if (c.chunk) mix().free_chunk(c.chunk);
     c.chunk = nullptr;
     release(c.sound);
   }
@@ -91,11 +136,11 @@ void SdlAudio::idle() {
   // Closing waits for the device's thread; the frame loop does not.
   device_open_ = false;
   channels_.assign(channels_.size(), Channel{});
-  closing_ = std::thread([] { Mix_CloseAudio(); });
+  closing_ = std::thread([] { mix().close_audio(); });
 }
 
 bool SdlAudio::sounding(int channel) const {
-  return device_open_ && channels_[channel].clip != kNone && Mix_Playing(channel) != 0;
+  return device_open_ && channels_[channel].clip != kNone && mix().playing(channel) != 0;
 }
 
 Mix_Chunk* SdlAudio::load(ClipId clip) {
@@ -111,18 +156,18 @@ Mix_Chunk* SdlAudio::load(ClipId clip) {
   const std::filesystem::path path = options_.clips_dir / (name + ".ogg");
   // The file is closed here whatever the loader makes of it.
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  c.chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  c.chunk = file ? mix().load_wav(file, 0) : nullptr;
   if (file) SDL_RWclose(file);
   if (!c.chunk) {
-    std::cerr << "tinyscholar: cannot play " << name << " (" << Mix_GetError()
+    std::cerr << "tinyscholar: cannot play " << name << " (" << SDL_GetError()
               << "); it stays silent\n";
     c.failed = true;
     return nullptr;
   }
   // The loader's buffer is several times the converted sound; keep only the sound.
   c.sound.assign(c.chunk->abuf, c.chunk->abuf + c.chunk->alen);
-  Mix_FreeChunk(c.chunk);
-  c.chunk = Mix_QuickLoad_RAW(c.sound.data(), static_cast<Uint32>(c.sound.size()));
+  mix().free_chunk(c.chunk);
+  c.chunk = mix().quick_load_raw(c.sound.data(), static_cast<Uint32>(c.sound.size()));
   if (!c.chunk) {
     release(c.sound);
     c.failed = true;
@@ -142,12 +187,12 @@ void SdlAudio::trim_cache() {
       if (!c.chunk || c.used == clock_) continue;
       bool busy = false;
       for (int ch = 0; ch < static_cast<int>(channels_.size()) && !busy; ++ch)
-        busy = sounding(ch) && Mix_GetChunk(ch) == c.chunk;
+        busy = sounding(ch) && mix().get_chunk(ch) == c.chunk;
       if (!busy && (oldest == kNone || c.used < cache_[oldest].used)) oldest = id;
     }
     if (oldest == kNone) return;
     cached_bytes_ -= cache_[oldest].chunk->alen;
-    Mix_FreeChunk(cache_[oldest].chunk);
+    mix().free_chunk(cache_[oldest].chunk);
     cache_[oldest].chunk = nullptr;
     release(cache_[oldest].sound);
   }
@@ -173,8 +218,8 @@ void SdlAudio::play(ClipId clip, int priority) {
   if (!chunk) return;
   const int ch = choose_channel(priority);
   if (ch < 0) return;  // every channel plays something more important
-  Mix_HaltChannel(ch);
-  if (Mix_PlayChannel(ch, chunk, 0) < 0) return;
+  mix().halt_channel(ch);
+  if (mix().play_channel(ch, chunk, 0, -1) < 0) return;
   channels_[ch] = {clip, priority, ++clock_};
 }
 
@@ -183,11 +228,11 @@ void SdlAudio::stop(ClipId clip) {
   const Mix_Chunk* chunk = cache_[clip].chunk;
   if (!chunk) return;
   for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
-    if (Mix_GetChunk(ch) == chunk && Mix_Playing(ch)) Mix_HaltChannel(ch);
+    if (mix().get_chunk(ch) == chunk && mix().playing(ch)) mix().halt_channel(ch);
 }
 
 void SdlAudio::stop_all() {
-  if (device_open_) Mix_HaltChannel(-1);
+  if (device_open_) mix().halt_channel(-1);
 }
 
 std::vector<ClipId> SdlAudio::playing() const {

@@ -1,11 +1,12 @@
 #include "platform/sdl/vector_art.h"
 
-#include <SDL_loadso.h>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <cstdio>
 #include <memory>
+
+#include "platform/sdl/shared_library.h"
 
 namespace ts::sdl {
 
@@ -32,34 +33,25 @@ struct Rsvg {
   std::string fault;  // why it could not be loaded, or empty
 };
 
-template <class F>
-void find(void* library, const char* name, F& f, std::string& fault) {
-  f = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-  if (!f && fault.empty()) fault = std::string("librsvg lacks ") + name;
-}
-
 const Rsvg& rsvg() {
   static const Rsvg loaded = [] {
     Rsvg r;
-    // Found with the cairo and GLib libraries librsvg itself needs.
-    void* library = SDL_LoadObject("librsvg-2.so.2");
-    if (!library) {
-      r.fault = std::string("cannot load librsvg: ") + SDL_GetError();
-      return r;
-    }
-    find(library, "rsvg_handle_new_from_file", r.new_from_file, r.fault);
-    find(library, "rsvg_handle_set_stylesheet", r.set_stylesheet, r.fault);
-    find(library, "rsvg_handle_get_intrinsic_size_in_pixels", r.intrinsic_size, r.fault);
-    find(library, "rsvg_handle_render_document", r.render_document, r.fault);
-    find(library, "g_object_unref", r.object_unref, r.fault);
-    find(library, "g_error_free", r.error_free, r.fault);
-    find(library, "cairo_image_surface_create", r.surface_create, r.fault);
-    find(library, "cairo_image_surface_get_data", r.surface_data, r.fault);
-    find(library, "cairo_image_surface_get_stride", r.surface_stride, r.fault);
-    find(library, "cairo_surface_flush", r.surface_flush, r.fault);
-    find(library, "cairo_surface_destroy", r.surface_destroy, r.fault);
-    find(library, "cairo_create", r.create, r.fault);
-    find(library, "cairo_destroy", r.destroy, r.fault);
+    // cairo and GLib are found through librsvg, which needs them itself.
+    SharedLibrary library("librsvg-2.so.2");
+    library.find("rsvg_handle_new_from_file", r.new_from_file);
+    library.find("rsvg_handle_set_stylesheet", r.set_stylesheet);
+    library.find("rsvg_handle_get_intrinsic_size_in_pixels", r.intrinsic_size);
+    library.find("rsvg_handle_render_document", r.render_document);
+    library.find("g_object_unref", r.object_unref);
+    library.find("g_error_free", r.error_free);
+    library.find("cairo_image_surface_create", r.surface_create);
+    library.find("cairo_image_surface_get_data", r.surface_data);
+    library.find("cairo_image_surface_get_stride", r.surface_stride);
+    library.find("cairo_surface_flush", r.surface_flush);
+    library.find("cairo_surface_destroy", r.surface_destroy);
+    library.find("cairo_create", r.create);
+    library.find("cairo_destroy", r.destroy);
+    r.fault = library.fault();
     return r;
   }();
   return loaded;
