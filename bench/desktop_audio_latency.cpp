@@ -75,7 +75,7 @@ void BM_ReleaseToFirstSamples(benchmark::State& state) {
   ts::Registry registry;
   registry.add_kind<Beep>("obj_beep");
   ts::Content content;
-  content.clips.push_back({"snd_beep", "beep", "en", ""});
+  content.clips.push_back({"snd_beep", "beep", "en", "", {}});
   content.pictures.push_back({"spr_all", 1920, 1080, 0, 0, {ts::Drawing{}}});
   content.pictures[0].frames[0].card = "#ffe0e0";
   content.kind_picture = {0};

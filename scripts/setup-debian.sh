@@ -9,6 +9,8 @@ fonts-dejavu-core python3 libgtest-dev libgmock-dev libbenchmark-dev sox xvfb xa
 hyperfine xdotool"
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+# The rhymes are sung by Festival's diphone voice; aubio checks their pitch.
+PACKAGES="$PACKAGES festival festvox-kallpc16k aubio-tools"
 # A node from elsewhere may bring its own npm: install Debian's only when there is none.
 command -v node >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs"
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"

@@ -1,9 +1,10 @@
 // Makes every clip of the content's clip list into <out>/<name>.ogg: words are
 // spoken by the synthesiser their voice names (tools/voices), sound effects
-// made with sox, each WAV then encoded to Ogg Vorbis. Only clips whose words,
-// voice, voice settings or sound changed are made again.
+// made with sox, songs sung by make_song; each WAV is then encoded to Ogg
+// Vorbis. Only clips whose words, voice, voice settings, sound or tune changed
+// are made again.
 //
-//   make_clips --content DIR --out DIR [--voices DIR] [--jobs N]
+//   make_clips --content DIR --out DIR [--voices DIR] [--singer PATH] [--jobs N]
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 #include "clip_encoder.h"
 #include "content/loader.h"
 #include "content/sound_effects.h"
+#include "singing/song_json.h"
 #include "speech.h"
 
 extern char** environ;
@@ -83,10 +85,20 @@ bool finish(Job& job) {
   return !ec;
 }
 
+// The time the singer was built, to sing again when it changes.
+std::string file_stamp(const fs::path& file) {
+  std::error_code ec;
+  const auto time = fs::last_write_time(file, ec);
+  return ec ? "" : std::to_string(time.time_since_epoch().count());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string content_dir, out_dir, voices_dir = TS_VOICES_DIR;
+  // The singer lives beside this tool unless told otherwise.
+  std::error_code self_ec;
+  fs::path singer = fs::read_symlink("/proc/self/exe", self_ec).parent_path() / "make_song";
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -95,10 +107,12 @@ int main(int argc, char** argv) {
     if (a == "--content") content_dir = v;
     else if (a == "--out") out_dir = v;
     else if (a == "--voices") voices_dir = v;
+    else if (a == "--singer") singer = v;
     else if (a == "--jobs") jobs = static_cast<unsigned>(std::max(1, std::atoi(v.c_str())));
     else return fail("unknown option \"" + a + "\"");
   }
-  if (content_dir.empty() || out_dir.empty()) return fail("usage: make_clips --content DIR --out DIR [--voices DIR] [--jobs N]");
+  if (content_dir.empty() || out_dir.empty())
+    return fail("usage: make_clips --content DIR --out DIR [--voices DIR] [--singer PATH] [--jobs N]");
   std::string voices_error;
   const auto voices = clips::Voices::load(voices_dir, voices_error);
   if (!voices) return fail(voices_error);
@@ -113,7 +127,7 @@ int main(int argc, char** argv) {
   const auto& clips = loaded.content->clips;
   for (const auto& c : clips) {
     if (!safe_name(c.name)) return fail("the clip name \"" + c.name + "\" cannot be a file name");
-    if (c.sound.empty() && !voices->find(c.voice))
+    if (c.sound.empty() && !c.sung() && !voices->find(c.voice))
       return fail("no voice \"" + c.voice + "\" in " + voices_dir);
   }
 
@@ -132,7 +146,7 @@ int main(int argc, char** argv) {
   std::vector<Job> todo;
   for (const auto& c : clips) {
     const ts::SoundEffect* effect = c.sound.empty() ? nullptr : ts::find_sound_effect(c.sound);
-    const clips::Voice* voice = effect ? nullptr : voices->find(c.voice);
+    const clips::Voice* voice = effect || c.sung() ? nullptr : voices->find(c.voice);
     const fs::path part = out / (c.name + ".wav.part"), words = out / (c.name + ".words");
     std::vector<std::string> command;
     nlohmann::json entry;
@@ -140,6 +154,9 @@ int main(int argc, char** argv) {
     if (effect) {
       command = ts::sound_effect_command(*effect, part.string());
       entry = {{"sound", command}};
+    } else if (c.sung()) {
+      command = {singer.string(), "--content", content_dir, "--clip", c.name, "--out", part.string()};
+      entry = {{"song", ts::singing::song_json(c.song)}, {"singer", file_stamp(singer)}};
     } else {
       said = clips::spoken_text(*voice, c.words);
       command = clips::speech_command(*voice, words, part);

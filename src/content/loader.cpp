@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/song_parser.h"
 #include "content/sound_effects.h"
 #include "runtime/format.h"
 #include "runtime/json_text.h"
@@ -308,7 +309,7 @@ class Loader {
         error(file, where, "expected an object");
         continue;
       }
-      only_keys(file, where, c, {"name", "words", "sound", "voice", "index"});
+      only_keys(file, where, c, {"name", "words", "sound", "song", "voice", "index"});
       std::optional<int> index;
       if (c.contains("index")) {
         index = integer(file, where + "/index", c["index"], 0, 100000);
@@ -318,11 +319,18 @@ class Loader {
       if (!c.contains("name")) error(file, where + "/name", "missing");
       auto words = c.contains("words") ? string(file, where + "/words", c["words"]) : std::nullopt;
       std::string sound;
-      if (c.contains("sound") && c.contains("words")) {
-        error(file, where + "/sound", "a clip has words or a sound, not both");
+      std::optional<Song> song;
+      if (c.contains("words") + c.contains("sound") + c.contains("song") > 1) {
+        error(file, where, "a clip has one of words, a sound or a song");
         continue;
       }
-      if (c.contains("sound")) {
+      if (c.contains("song")) {
+        song = parse_song(c["song"], [&](const std::string& w, const std::string& fault) {
+          error(file, where + "/song" + w, fault);
+        });
+        if (!song) continue;
+        words = "";
+      } else if (c.contains("sound")) {
         auto s = string(file, where + "/sound", c["sound"]);
         if (!s) continue;
         if (!find_sound_effect(*s)) {
@@ -332,7 +340,7 @@ class Loader {
         sound = *s;
         words = "";
       } else if (!c.contains("words")) {
-        error(file, where + "/words", "missing: a clip needs words to speak (or a sound)");
+        error(file, where + "/words", "missing: a clip needs words to speak (or a sound or a song)");
       }
       std::string voice = "en";
       if (c.contains("voice")) {
@@ -345,7 +353,7 @@ class Loader {
         error(file, where + "/name", "clip " + quote(*name) + " defined twice");
         continue;
       }
-      pending_clips_.push_back({{*name, *words, voice, sound}, index, file, where});
+      pending_clips_.push_back({{*name, *words, voice, sound, song.value_or(Song{})}, index, file, where});
     }
   }
 

@@ -13,7 +13,7 @@ namespace {
 
 // Changes whenever the layout below changes. The magic is followed by a
 // checksum of the rest, so a damaged file is refused before it is read.
-constexpr std::string_view kMagic = "TSPACK03";
+constexpr std::string_view kMagic = "TSPACK04";
 
 std::uint64_t checksum(std::string_view bytes) {
   std::uint64_t h = 14695981039346656037ull;  // FNV-1a
@@ -29,7 +29,23 @@ void fields(V& v, D& d) requires std::is_same_v<std::remove_const_t<D>, Drawing>
 }
 template <class V, class C>
 void fields(V& v, C& c) requires std::is_same_v<std::remove_const_t<C>, Clip> {
-  v(c.name, c.words, c.voice, c.sound);
+  v(c.name, c.words, c.voice, c.sound, c.song.tempo, c.song.intro, c.song.lines);
+}
+template <class V, class N>
+void fields(V& v, N& n) requires std::is_same_v<std::remove_const_t<N>, SongNote> {
+  v(n.pitch, n.beats);
+}
+template <class V, class C>
+void fields(V& v, C& c) requires std::is_same_v<std::remove_const_t<C>, SongChord> {
+  v(c.tones, c.beats);
+}
+template <class V, class W>
+void fields(V& v, W& w) requires std::is_same_v<std::remove_const_t<W>, SungWord> {
+  v(w.text, w.syllables);
+}
+template <class V, class L>
+void fields(V& v, L& l) requires std::is_same_v<std::remove_const_t<L>, SongLine> {
+  v(l.text, l.words, l.notes, l.chords);
 }
 template <class V, class P>
 void fields(V& v, P& p) requires std::is_same_v<std::remove_const_t<P>, Picture> {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/song.h"
 #include "runtime/types.h"
 
 namespace ts {
@@ -37,6 +38,8 @@ struct Clip {
   std::string words;
   std::string voice;  // "en" or "hi"
   std::string sound;  // a designed sound effect instead of words, or empty
+  Song song{};        // sung to this tune instead of spoken, when it has lines
+  bool sung() const { return !song.lines.empty(); }
   bool operator==(const Clip&) const = default;
 };
 

@@ -36,7 +36,7 @@ void Stage::make_content(const std::vector<ScreenSpec>& screens,
   content_ = Content{};
   content_.pictures.push_back({"box", 100, 100, 50, 50, {}});
   content_.pictures.push_back({"wall", 1400, 20, 700, 10, {}});
-  for (const auto& c : clips) content_.clips.push_back({c, c, "en", ""});
+  for (const auto& c : clips) content_.clips.push_back({c, c, "en", "", {}});
   content_.index();
   content_.kind_picture.assign(registry.size(), 0);
   for (const auto& [kind, picture] : pictures) {

@@ -31,7 +31,7 @@ TEST(RealContent, LoadsWhole) {
     }
   }
   for (const Clip& clip : c.clips) {
-    EXPECT_NE(clip.words.empty(), clip.sound.empty()) << clip.name;
+    EXPECT_EQ(!clip.words.empty() + !clip.sound.empty() + clip.sung(), 1) << clip.name;
     EXPECT_TRUE(clip.voice == "en" || clip.voice == "hi") << clip.name;
   }
   EXPECT_EQ(c.kind_picture.size(), static_cast<size_t>(r.registry.size()));
@@ -219,7 +219,7 @@ std::vector<Broken> broken_cases() {
       {"clip_words_and_sound",
        {{"content.json", kManifest},
         {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": "a", "sound": "click"}]})"}},
-       "a.json", "/clips/0/sound", "words or a sound, not both"},
+       "a.json", "/clips/0", "a clip has one of words, a sound or a song"},
       {"clip_twice",
        {{"content.json", kManifest},
         {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": "a"}, {"name": "snd_a", "words": "b"}]})"}},

@@ -49,8 +49,8 @@ class SdlPlayer : public ::testing::Test {
     dir_ = fs::path(::testing::TempDir()) / ("ts_clips_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     for (const char* name : {"snd_a", "snd_b", "snd_c", "snd_d", "snd_e", "snd_missing", "snd_bad"})
-      content_.clips.push_back({name, name, "en", ""});
-    content_.clips.push_back({"../snd_a", "escape", "en", ""});
+      content_.clips.push_back({name, name, "en", "", {}});
+    content_.clips.push_back({"../snd_a", "escape", "en", "", {}});
     content_.index();
     for (const char* name : {"snd_a", "snd_b", "snd_c", "snd_d", "snd_e"}) write_clip(dir_, name, 3);
     std::ofstream(dir_ / "snd_bad.ogg") << "not a sound";

@@ -78,7 +78,7 @@ class Rig : public AudioPlayer, public WorldObserver, public Painter {
  public:
   Rig() {
     picture("spr_box", 100, 100);
-    for (const char* c : {"snd_a", "snd_b", "snd_c"}) content_.clips.push_back({c, c, "en", ""});
+    for (const char* c : {"snd_a", "snd_b", "snd_c"}) content_.clips.push_back({c, c, "en", "", {}});
   }
 
   void picture(const std::string& name, double w, double h) {
