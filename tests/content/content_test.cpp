@@ -102,6 +102,11 @@ struct Broken {
 const std::string kManifest = R"({"files": ["a.json"]})";
 
 std::string screens(const std::string& list) { return R"({"screens": [)" + list + "]}"; }
+// One screen and one sung clip of one line.
+std::string song(const std::string& line) {
+  return R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "song": {"tempo": 100, "lines": [)" +
+         line + "]}}]}";
+}
 
 std::vector<Broken> broken_cases() {
   const std::string one = screens(R"({"name": "rm_one"})");
@@ -220,6 +225,16 @@ std::vector<Broken> broken_cases() {
        {{"content.json", kManifest},
         {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": "a", "sound": "click"}]})"}},
        "a.json", "/clips/0", "a clip has one of words, a sound or a song"},
+      {"song_notes_short_of_syllables",
+       {{"content.json", kManifest},
+        {"a.json", song(R"({"words": "Twin-kle star", "notes": "C4 C4", "chords": "C:2"})")}},
+       "a.json", "/clips/0/song/lines/0/notes", "2 notes for 3 syllables"},
+      {"song_bad_note",
+       {{"content.json", kManifest}, {"a.json", song(R"({"words": "star", "notes": "H4", "chords": "C"})")}},
+       "a.json", "/clips/0/song/lines/0/notes", "\"H4\" is no note"},
+      {"song_chords_too_short",
+       {{"content.json", kManifest}, {"a.json", song(R"({"words": "star", "notes": "C4:4", "chords": "C:2"})")}},
+       "a.json", "/clips/0/song/lines/0/chords", "the chords last 2 beats and the notes 4"},
       {"clip_twice",
        {{"content.json", kManifest},
         {"a.json", R"({"screens": [{"name": "rm_one"}], "clips": [{"name": "snd_a", "words": "a"}, {"name": "snd_a", "words": "b"}]})"}},
