@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path& dir = folder();
   std::ofstream(dir / "a.json", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  ts::Registry registry = kinds();  // binding fills in the tables
+  ts::Registry registry = kinds();  // binding resolves the tables' names again for each input
   const ts::LoadResult r = ts::load_content(dir, registry);
   if (!r.content && r.errors.empty()) __builtin_trap();  // refused without a reason
   for (const auto& e : r.errors)
