@@ -22,15 +22,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   ts::Registry registry;
-  ts::register_all(registry);
-  auto loaded = ts::load_content(content_dir, registry);
-  if (!loaded.content) {
-    for (const auto& e : loaded.errors) std::cerr << e << '\n';
-    return 2;
-  }
+  auto content = ts::load_with_all_kinds(content_dir, registry);
+  if (!content) return 2;
   ts::sdl::PictureMaker maker;
   std::string error;
-  const auto sheets = ts::sdl::write_contact_sheets(*loaded.content, maker, out, error);
+  const auto sheets = ts::sdl::write_contact_sheets(*content, maker, out, error);
   if (!error.empty()) {
     std::cerr << "contact_sheets: " << error << '\n';
     return 2;

@@ -118,13 +118,9 @@ int main(int argc, char** argv) {
   if (!voices) return fail(voices_error);
 
   ts::Registry registry;
-  ts::register_all(registry);
-  auto loaded = ts::load_content(content_dir, registry);
-  if (!loaded.content) {
-    for (const auto& e : loaded.errors) std::cerr << e << '\n';
-    return 2;
-  }
-  const auto& clips = loaded.content->clips;
+  auto content = ts::load_with_all_kinds(content_dir, registry);
+  if (!content) return 2;
+  const auto& clips = content->clips;
   for (const auto& c : clips) {
     if (!safe_name(c.name)) return fail("the clip name \"" + c.name + "\" cannot be a file name");
     if (c.sound.empty() && !c.sung() && !voices->find(c.voice))

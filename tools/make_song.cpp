@@ -58,15 +58,11 @@ int main(int argc, char** argv) {
     return fail("usage: make_song --content DIR --clip NAME --out FILE.wav");
 
   ts::Registry registry;
-  ts::register_all(registry);
-  auto loaded = ts::load_content(content_dir, registry);
-  if (!loaded.content) {
-    for (const auto& e : loaded.errors) std::cerr << e << '\n';
-    return 2;
-  }
-  const ts::ClipId id = loaded.content->clip_id(clip_name);
-  if (id == ts::kNone || !loaded.content->clips[id].sung()) return fail("no sung clip \"" + clip_name + "\"");
-  const ts::Song& song = loaded.content->clips[id].song;
+  auto content = ts::load_with_all_kinds(content_dir, registry);
+  if (!content) return 2;
+  const ts::ClipId id = content->clip_id(clip_name);
+  if (id == ts::kNone || !content->clips[id].sung()) return fail("no sung clip \"" + clip_name + "\"");
+  const ts::Song& song = content->clips[id].song;
 
   const fs::path markup = out + ".sing.xml", voice_file = out + ".voice.wav";
   std::ofstream(markup) << singing_markup(song);

@@ -35,16 +35,12 @@ int main(int argc, char** argv) {
     return fail("usage: pack_content --content DIR --out FILE");
 
   ts::Registry registry;
-  ts::register_all(registry);
-  auto loaded = ts::load_content(content_dir, registry);
-  if (!loaded.content) {
-    for (const auto& e : loaded.errors) std::cerr << e << '\n';
-    return 2;
-  }
+  auto content = ts::load_with_all_kinds(content_dir, registry);
+  if (!content) return 2;
   const fs::path part = out + ".part";
   {
     std::ofstream f(part, std::ios::binary | std::ios::trunc);
-    const std::string bytes = ts::pack_content(*loaded.content, registry);
+    const std::string bytes = ts::pack_content(*content, registry);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!f.flush()) return fail("cannot write " + part.string());
   }
