@@ -79,6 +79,6 @@ void BM_ContentLoadLongArray(benchmark::State& state) {
   }
   fs::remove_all(dir);
 }
-BENCHMARK(BM_ContentLoadLongArray)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContentLoadLongArray)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
