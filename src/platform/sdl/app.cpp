@@ -111,7 +111,7 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   if (!output_) {
     // The window's pixels straight through shared memory, not a GL test context first.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    output_ = surface_output(window_, max_w, max_h, error_);
+    output_ = surface_output(window_, error_);
   }
   if (!output_) return;
   error_.clear();
@@ -249,6 +249,7 @@ bool DesktopApp::step(bool present) {
     if (redraw_ || !changed.empty()) {
       output_->present(changed.rects(), redraw_, screen_w(), screen_h());
       ++presents_;
+      last_shown_ = std::chrono::steady_clock::now();
     }
     shown_ = latest_;
     redraw_ = false;
@@ -269,6 +270,8 @@ void DesktopApp::wait_for_next_frame(std::int64_t most) {
   const std::int64_t idle =
       may_sleep ? world_->idle_frames(std::min<std::int64_t>(most, 4LL * std::max(1, fps))) : 0;
   if (idle > 0) {
+    // Shown a while ago and nothing to show soon: the composed screen's memory goes back.
+    if (now - last_shown_ > std::chrono::seconds(1)) output_->release();
     const auto work = due_ + idle * period;  // the first frame that has something to do
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(work - now).count();
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(ms, 0, INT_MAX)));

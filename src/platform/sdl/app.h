@@ -111,6 +111,7 @@ class DesktopApp {
   std::vector<PointerEvent> pending_;
   std::optional<std::int64_t> finger_;  // the one finger that is the pointer
   std::chrono::steady_clock::time_point due_{};
+  std::chrono::steady_clock::time_point last_shown_{};  // the last present
 };
 
 }  // namespace ts::sdl

@@ -22,7 +22,7 @@ struct Tap {
 };
 
 // Window pixel centre to source position, as a linear texture filter samples.
-Tap tap(int to, double offset, double scale, int size) {
+Tap tap(int to, double offset, double scale, int first, int size) {
   const double s = (to + 0.5 - offset) / scale - 0.5;
   const double fl = std::floor(s);
   int a = static_cast<int>(fl);
@@ -31,10 +31,8 @@ Tap tap(int to, double offset, double scale, int size) {
     ++a;
     f = 0;
   }
-  int b = a + 1;
-  a = std::clamp(a, 0, size - 1);
-  b = std::clamp(b, 0, size - 1);
-  return {a, b, f};
+  const int b = std::clamp(a + 1 - first, 0, size - 1);
+  return {std::clamp(a - first, 0, size - 1), b, f};
 }
 
 }  // namespace
@@ -42,9 +40,9 @@ Tap tap(int to, double offset, double scale, int size) {
 void scale_part(const Pixels32& from, const Letterbox& box, Pixels32 to, PixelRect part) {
   if (part.empty() || from.w <= 0 || from.h <= 0 || box.scale <= 0) return;
   std::vector<Tap> cols(static_cast<size_t>(part.w));
-  for (int i = 0; i < part.w; ++i) cols[i] = tap(part.x + i, box.x, box.scale, from.w);
+  for (int i = 0; i < part.w; ++i) cols[i] = tap(part.x + i, box.x, box.scale, from.x0, from.w);
   for (int j = 0; j < part.h; ++j) {
-    const Tap row = tap(part.y + j, box.y, box.scale, from.h);
+    const Tap row = tap(part.y + j, box.y, box.scale, from.y0, from.h);
     const std::uint32_t* top = from.data + static_cast<size_t>(row.a) * from.pitch;
     const std::uint32_t* bottom = from.data + static_cast<size_t>(row.b) * from.pitch;
     std::uint32_t* out = to.data + static_cast<size_t>(part.y + j) * to.pitch + part.x;

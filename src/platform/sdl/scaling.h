@@ -12,11 +12,13 @@ namespace ts::sdl {
 struct Pixels32 {
   std::uint32_t* data = nullptr;
   int w = 0, h = 0;
-  int pitch = 0;  // in pixels
+  int pitch = 0;     // in pixels
+  int x0 = 0, y0 = 0;  // where the first pixel lies in the whole image
 };
 
-// Fills `part` of `to` (window pixels) from `from` placed by `box`, linearly
-// filtered and clamped at `from`'s edges; channels are scaled independently,
+// Fills `part` of `to` (window pixels) from `from`, a part of an image placed
+// by `box`, linearly filtered and clamped at `from`'s edges (so `from` reaches
+// a pixel past `part`'s own reach, or the image's edge); channels are scaled independently,
 // so any 32-bit layout works as long as both share it.
 void scale_part(const Pixels32& from, const Letterbox& box, Pixels32 to, PixelRect part);
 

@@ -36,67 +36,89 @@ std::vector<PixelRect> bars(PixelRect area, int w, int h) {
 
 class SurfaceOutput : public WindowOutput {
  public:
-  SurfaceOutput(SDL_Window* window, SDL_Surface* composed, SDL_Renderer* composer)
-      : window_(window), composed_(composed), composer_(composer) {}
+  SurfaceOutput(SDL_Window* window, SDL_Surface* dummy, SDL_Renderer* composer, Uint32 format)
+      : window_(window), dummy_(dummy), composer_(composer), format_(format) {}
   ~SurfaceOutput() override {
+    release();
     SDL_DestroyRenderer(composer_);
-    SDL_FreeSurface(composed_);
+    SDL_FreeSurface(dummy_);
     SDL_FreeSurface(staging_);
   }
 
   SDL_Renderer* composer() override { return composer_; }
 
-  double begin(int, int, bool& fresh) override {
-    fresh = false;
+  double begin(int screen_w, int screen_h, bool& fresh) override {
+    fresh = !composed_ || screen_w != w_ || screen_h != h_;
+    if (fresh) {
+      release();
+      composed_ = SDL_CreateTexture(composer_, format_, SDL_TEXTUREACCESS_TARGET, screen_w, screen_h);
+      w_ = screen_w;
+      h_ = screen_h;
+    }
+    SDL_SetRenderTarget(composer_, composed_);
     return 1;
+  }
+
+  void release() override {
+    if (!composed_) return;
+    SDL_SetRenderTarget(composer_, nullptr);
+    SDL_DestroyTexture(composed_);
+    composed_ = nullptr;
   }
 
   void window_pixels(int& w, int& h) const override { SDL_GetWindowSizeInPixels(window_, &w, &h); }
 
   void present(const std::vector<PixelRect>& rects, bool whole, int screen_w, int screen_h) override {
-    SDL_RenderFlush(composer_);
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    if (!shown) return;
+    if (!shown || !composed_) return;
     // A window of another pixel layout gets its pixels through a copy of ours.
     SDL_Surface* out = shown;
-    if (shown->format->format != composed_->format->format) {
+    if (shown->format->format != format_) {
       if (!staging_ || staging_->w != shown->w || staging_->h != shown->h) {
         SDL_FreeSurface(staging_);
-        staging_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, composed_->format->format);
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, format_);
         if (!staging_) return;
       }
       out = staging_;
     }
     const Letterbox box = fit_screen(out->w, out->h, screen_w, screen_h);
+    if (box.scale <= 0) return;
     const PixelRect area = intersect(screen_area(box), {0, 0, out->w, out->h});
+    const PixelRect screen{0, 0, screen_w, screen_h};
     std::vector<SDL_Rect> changed;
     SDL_LockSurface(out);
-    const Pixels32 from{static_cast<std::uint32_t*>(composed_->pixels), screen_w, screen_h,
-                        composed_->pitch / 4};
     const Pixels32 to{static_cast<std::uint32_t*>(out->pixels), out->w, out->h, out->pitch / 4};
+    // Each part of the composed screen is read with the filter's reach around
+    // it: a window pixel past the part's edge samples up to a pixel beyond.
+    const int m = 2 + static_cast<int>(std::ceil(1 / box.scale));
+    auto show = [&](PixelRect r, PixelRect part) {
+      const PixelRect from = intersect({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m}, screen);
+      if (part.empty() || from.empty()) return;
+      std::vector<std::uint32_t> pixels(static_cast<size_t>(from.w) * from.h);
+      const SDL_Rect read{from.x, from.y, from.w, from.h};
+      if (SDL_RenderReadPixels(composer_, &read, format_, pixels.data(), from.w * 4) != 0) return;
+      scale_part({pixels.data(), from.w, from.h, from.w, from.x, from.y}, box, to, part);
+      changed.push_back({part.x, part.y, part.w, part.h});
+    };
     if (whole) {
-      scale_part(from, box, to, area);
-      changed.push_back({0, 0, out->w, out->h});
+      show(screen, area);
     } else {
-      for (const PixelRect& r : rects) {
-        const PixelRect part = intersect(window_rect(box, r, out->w, out->h), area);
-        if (part.empty()) continue;
-        scale_part(from, box, to, part);
-        changed.push_back({part.x, part.y, part.w, part.h});
-      }
+      for (const PixelRect& r : rects) show(r, intersect(window_rect(box, r, out->w, out->h), area));
     }
     SDL_UnlockSurface(out);
-    if (whole) fill_bars(out, area);
+    if (whole) {
+      fill_bars(out, area);
+      changed = {{0, 0, out->w, out->h}};
+    }
     if (out != shown)
       for (SDL_Rect r : changed) SDL_BlitSurface(staging_, &r, shown, &r);
     if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
 
   bool read(SDL_Surface* into) override {
-    SDL_RenderFlush(composer_);
     const SDL_Rect r{0, 0, into->w, into->h};
-    SDL_SetSurfaceBlendMode(composed_, SDL_BLENDMODE_NONE);
-    return SDL_BlitSurface(composed_, &r, into, nullptr) == 0;
+    return composed_ &&
+           SDL_RenderReadPixels(composer_, &r, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
   }
 
  private:
@@ -109,8 +131,11 @@ class SurfaceOutput : public WindowOutput {
   }
 
   SDL_Window* window_;
-  SDL_Surface* composed_;
+  SDL_Surface* dummy_;  // the renderer's own surface; it draws into the composed texture
   SDL_Renderer* composer_;
+  Uint32 format_;
+  SDL_Texture* composed_ = nullptr;
+  int w_ = 0, h_ = 0;
   SDL_Surface* staging_ = nullptr;
 };
 
@@ -152,6 +177,7 @@ class TargetOutput : public WindowOutput {
   // Most swaps leave the window's buffer undefined: the whole screen goes
   // each time. Where it keeps what was shown, only the changed rects go.
   void present(const std::vector<PixelRect>& rects, bool whole, int screen_w, int screen_h) override {
+    if (!target_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     int ow = 0, oh = 0;
@@ -190,10 +216,17 @@ class TargetOutput : public WindowOutput {
 
   bool read(SDL_Surface* into) override {
     const SDL_Rect r{0, 0, into->w, into->h};
-    return SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
+    return target_ && SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
   }
 
   bool restore() override { return make(w_, h_); }
+
+  void release() override {
+    if (!target_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target_);
+    target_ = nullptr;
+  }
 
  private:
   void copy(PixelRect r, PixelRect area) {
@@ -212,20 +245,19 @@ class TargetOutput : public WindowOutput {
 
 }  // namespace
 
-std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, int max_w, int max_h,
-                                             std::string& error) {
+std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, std::string& error) {
   SDL_Surface* shown = SDL_GetWindowSurface(window);
   // Composed in the window's own layout when it has 32-bit pixels, so nothing converts.
   const Uint32 format = shown && shown->format->BytesPerPixel == 4 ? shown->format->format
                                                                     : Uint32{SDL_PIXELFORMAT_ARGB8888};
-  SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormat(0, max_w, max_h, 32, format);
-  SDL_Renderer* composer = composed ? SDL_CreateSoftwareRenderer(composed) : nullptr;
+  SDL_Surface* dummy = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, format);
+  SDL_Renderer* composer = dummy ? SDL_CreateSoftwareRenderer(dummy) : nullptr;
   if (!shown || !composer) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
-    SDL_FreeSurface(composed);
+    SDL_FreeSurface(dummy);
     return nullptr;
   }
-  return std::make_unique<SurfaceOutput>(window, composed, composer);
+  return std::make_unique<SurfaceOutput>(window, dummy, composer, format);
 }
 
 std::unique_ptr<WindowOutput> target_output(SDL_Renderer* renderer, int max_w, int max_h,

@@ -33,13 +33,15 @@ class WindowOutput {
   // After the renderer lost its textures; false when the composed screen
   // cannot be made again.
   virtual bool restore() { return true; }
+  // Gives the composed screen's memory back while nothing changes; the next
+  // begin() makes it again, fresh.
+  virtual void release() = 0;
 };
 
 // The window's own pixels: a software renderer composes at one pixel a unit
 // (its clipped scaled copies would not match), and the changed rects are
 // scaled into the window and shown alone.
-std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, int max_w, int max_h,
-                                             std::string& error);
+std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, std::string& error);
 // An accelerated renderer composing into a target texture at the window's
 // scale, copied into the window whole or, where the window keeps what it
 // showed, by the changed rects.
