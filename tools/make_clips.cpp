@@ -149,10 +149,13 @@ int main(int argc, char** argv) {
     std::string said;
     if (effect) {
       command = ts::sound_effect_command(*effect, part.string());
-      entry = {{"sound", command}};
+      // The recipe without the output path, so a moved build folder keeps its clips.
+      entry = {{"voice", "sound"}, {"sound", c.sound},
+               {"recipe", ts::sound_effect_command(*effect, "")}};
     } else if (c.sung()) {
       command = {singer.string(), "--content", content_dir, "--clip", c.name, "--out", part.string()};
-      entry = {{"song", ts::singing::song_json(c.song)}, {"singer", file_stamp(singer)}};
+      entry = {{"voice", "song"}, {"song", ts::singing::song_json(c.song)},
+               {"singer", file_stamp(singer)}};
     } else {
       said = clips::spoken_text(*voice, c.words);
       command = clips::speech_command(*voice, words, part);

@@ -96,6 +96,12 @@ TEST_F(ClipToolFixture, SpeaksEnglishAndHindiAndOnlyWhatChanged) {
   EXPECT_NE(first.out.find(spoken(real_clips_ + 4)), std::string::npos) << first.out;
   EXPECT_FALSE(fs::exists("/tmp/not_this.wav"));
 
+  // Tools that read the manifest for speech tell a sound by its voice.
+  const auto manifest = read(dir_ / "out" / "clips.json");
+  EXPECT_EQ(manifest["snd_test_click"]["voice"], "sound");
+  EXPECT_FALSE(manifest["snd_test_click"].contains("words"));
+  EXPECT_EQ(manifest["snd_test_apple"]["voice"], "en");
+
   ToolRun again = run();
   EXPECT_NE(again.out.find("0 spoken"), std::string::npos) << again.out;
 
