@@ -1,13 +1,13 @@
 #include "platform/sdl/app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
 
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/renderer_choice.h"
 
 #ifdef __GLIBC__
@@ -351,11 +351,7 @@ bool DesktopApp::save_screenshot(const std::string& file, std::string& message) 
   compose();
   SDL_Surface* shot = read_composed(message);
   if (!shot) return false;
-  bool ok = true;
-  if (IMG_SavePNG(shot, file.c_str()) != 0) {
-    ok = false;
-    message = "cannot write " + file + ": " + IMG_GetError();
-  }
+  const bool ok = write_png(shot, file, message);
   SDL_FreeSurface(shot);
   return ok;
 }

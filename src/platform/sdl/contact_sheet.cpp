@@ -1,13 +1,14 @@
 #include "platform/sdl/contact_sheet.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <tuple>
+
+#include "platform/sdl/png_file.h"
 
 namespace ts::sdl {
 
@@ -80,8 +81,7 @@ bool save_png(const Image& image, const std::string& file, std::string& error) {
     error = std::string("cannot make the sheet: ") + SDL_GetError();
     return false;
   }
-  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-  if (!ok) error = "cannot write " + file + ": " + IMG_GetError();
+  const bool ok = write_png(s, file, error);
   SDL_FreeSurface(s);
   return ok;
 }
