@@ -1,5 +1,5 @@
-// The composed screen, kept from frame to frame at the screen's size, and how
-// its changed parts reach the window, scaled once.
+// The composed screen, kept from frame to frame so that a frame draws only
+// what changed, and how those parts reach the window, scaled once.
 #pragma once
 
 #include <memory>
