@@ -148,6 +148,37 @@ void walk_all(bool software) {
   }
 }
 
+// A window of another shape than the screen: bars beside it, the pointer
+// still in screen units, and a frame drawn again at the new size.
+void resized_window(bool software) {
+  const auto& real = test::real();
+  DesktopOptions o;
+  o.start = real.content.screen_id("rm_menu");
+  o.sound = false;
+  o.hidden = true;
+  if (software) setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  DesktopApp app(real.content, real.registry, o);
+  unsetenv("LIBGL_ALWAYS_SOFTWARE");
+  ASSERT_EQ(app.error(), "");
+  ASSERT_TRUE(app.step());
+  SDL_SetWindowSize(app.window(), 800, 600);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.step());
+  int w = 0, h = 0;
+  SDL_GetWindowSize(app.window(), &w, &h);
+  ASSERT_EQ(w, 800);
+  const Point centre = app.window_to_screen(w / 2.0, h / 2.0);
+  EXPECT_NEAR(centre.x, 960, 2);
+  EXPECT_NEAR(centre.y, 540, 2);
+  const auto composed = app.screen_pixels();
+  EXPECT_EQ(composed.size(), software ? 1920u * 1080u : 800u * 450u);
+  EXPECT_EQ(composed, app.screen_pixels(true));
+}
+
+TEST(DirtyRects, AWindowOfAnotherShapeKeepsThePointerAndDrawsAtItsSize) {
+  resized_window(true);
+  resized_window(false);
+}
+
 TEST(DirtyRects, SoftwareWindowShowsWhatAWholeRedrawWould) { walk_all(true); }
 TEST(DirtyRects, AcceleratedTargetShowsWhatAWholeRedrawWould) { walk_all(false); }
 

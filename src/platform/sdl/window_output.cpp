@@ -160,17 +160,18 @@ class TargetOutput : public WindowOutput {
 
   SDL_Renderer* composer() override { return renderer_; }
 
-  void window_pixels(int& w, int& h) const override { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+  // The window's drawable size: the renderer's output size is the target's while one is set.
+  void window_pixels(int& w, int& h) const override {
+    SDL_GetWindowSizeInPixels(SDL_RenderGetWindow(renderer_), &w, &h);
+  }
 
   double begin(int screen_w, int screen_h, bool& fresh) override {
     int ow = 0, oh = 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    window_pixels(ow, oh);
     const Letterbox box = fit_screen(ow, oh, screen_w, screen_h);
     const PixelRect area = screen_area(box);
     fresh = !target_ || area.w != w_ || area.h != h_;
-    if (fresh && !make(std::max(1, area.w), std::max(1, area.h))) return box.scale;
-    SDL_SetRenderTarget(renderer_, target_);
+    if (fresh) make(std::max(1, area.w), std::max(1, area.h));
     return box.scale;
   }
 
@@ -181,7 +182,7 @@ class TargetOutput : public WindowOutput {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    window_pixels(ow, oh);
     const PixelRect area = screen_area(fit_screen(ow, oh, screen_w, screen_h));
     if (whole || !keeps_buffer_ || ow != shown_w_ || oh != shown_h_) {
       SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
@@ -199,10 +200,11 @@ class TargetOutput : public WindowOutput {
     SDL_SetRenderTarget(renderer_, target_);
   }
 
-  // Two presents of different marks: a swap that copies leaves the second.
+  // Two presents of different marks, both all but black so that nobody sees
+  // them before the first frame: a swap that copies leaves the second.
   void probe() {
     SDL_SetRenderTarget(renderer_, nullptr);
-    for (const SDL_Color c : {SDL_Color{255, 0, 0, 255}, SDL_Color{0, 255, 0, 255}}) {
+    for (const SDL_Color c : {SDL_Color{1, 0, 0, 255}, SDL_Color{0, 1, 0, 255}}) {
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderClear(renderer_);
       SDL_RenderPresent(renderer_);
@@ -210,7 +212,7 @@ class TargetOutput : public WindowOutput {
     Uint32 seen = 0;
     const SDL_Rect one{0, 0, 1, 1};
     keeps_buffer_ = SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &seen, 4) == 0 &&
-                    seen == 0xff00ff00u;
+                    seen == 0xff000100u;
     SDL_SetRenderTarget(renderer_, target_);
   }
 
@@ -267,7 +269,6 @@ std::unique_ptr<WindowOutput> target_output(SDL_Renderer* renderer, int max_w, i
     error = std::string("cannot compose off the window: ") + SDL_GetError();
     return nullptr;
   }
-  out->probe();
   out->probe();
   return out;
 }
