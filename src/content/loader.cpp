@@ -151,21 +151,11 @@ class Loader {
       bool known = false;
       for (const char* k : keys) known = known || it.key() == k;
       if (!known) {
-        error(file, where + "/" + escape(it.key()), "unknown key");
+        error(file, where + "/" + pointer_part(it.key()), "unknown key");
         ok = false;
       }
     }
     return ok;
-  }
-
-  static std::string escape(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-      if (c == '~') out += "~0";
-      else if (c == '/') out += "~1";
-      else out += c;
-    }
-    return out;
   }
 
   std::optional<double> number(const std::string& file, const std::string& where, const json& v,
@@ -482,7 +472,7 @@ class Loader {
   void load_pictures(const std::string& file, const json& pictures) {
     if (!pictures.is_object()) return error(file, "/pictures", "expected an object");
     for (auto it = pictures.begin(); it != pictures.end(); ++it) {
-      const std::string where = "/pictures/" + escape(it.key());
+      const std::string where = "/pictures/" + pointer_part(it.key());
       const json& p = it.value();
       if (!p.is_object()) {
         error(file, where, "expected an object");
@@ -556,7 +546,7 @@ class Loader {
   void load_kinds(const std::string& file, const json& kinds) {
     if (!kinds.is_object()) return error(file, "/kinds", "expected an object");
     for (auto it = kinds.begin(); it != kinds.end(); ++it) {
-      const std::string where = "/kinds/" + escape(it.key());
+      const std::string where = "/kinds/" + pointer_part(it.key());
       const KindId kind = registry_.find(it.key());
       if (kind == kNone) {
         error(file, where, "unknown kind " + quote(it.key()));
@@ -640,7 +630,7 @@ class Loader {
   void load_templates(const std::string& file, const json& templates) {
     if (!templates.is_object()) return error(file, "/templates", "expected an object");
     for (auto it = templates.begin(); it != templates.end(); ++it) {
-      const std::string where = "/templates/" + escape(it.key());
+      const std::string where = "/templates/" + pointer_part(it.key());
       if (templates_.count(it.key())) {
         error(file, where, "template defined twice");
         continue;

@@ -21,15 +21,6 @@ std::string parse_fault(const std::string& what) {
   return out;
 }
 
-std::string pointer_part(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
-  }
-  return out;
-}
 
 // Builds the value as the library's own builder does, following the place
 // it is at, and stops at the first fault.
@@ -121,6 +112,16 @@ class Checker {
 };
 
 }  // namespace
+
+std::string pointer_part(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
 
 JsonRead read_json(std::string_view text) {
   JsonRead out;

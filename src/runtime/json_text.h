@@ -22,4 +22,7 @@ struct JsonRead {
 
 JsonRead read_json(std::string_view text);
 
+// A key written as one step of a JSON pointer ("~" as "~0", "/" as "~1").
+std::string pointer_part(const std::string& key);
+
 }  // namespace ts
