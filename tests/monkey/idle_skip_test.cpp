@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "support/scenario.h"
 
@@ -16,16 +17,7 @@ namespace {
 std::string sparse_input(const std::vector<Dumped>& instances, std::uint64_t seed, int frames) {
   std::mt19937_64 rng(seed);
   std::ostringstream in;
-  auto pick = [&](double& x, double& y) {
-    if (instances.empty() || rng() % 4 == 0) {
-      x = static_cast<double>(rng() % 1920);
-      y = static_cast<double>(rng() % 1080);
-      return;
-    }
-    const Dumped& d = instances[rng() % instances.size()];
-    x = d.cx();
-    y = d.cy();
-  };
+  auto pick = [&](double& x, double& y) { std::tie(x, y) = random_point(rng, instances, 4); };
   for (int f = 1 + static_cast<int>(rng() % 40); f + 12 < frames;) {
     double x, y, tx, ty;
     pick(x, y);

@@ -55,6 +55,17 @@ std::vector<Dumped> parse_dump(const std::vector<std::string>& trace);
 
 // The instances of a screen as it stands after `frames` frames (default: its first).
 std::vector<Dumped> dump_screen(const std::string& screen, std::int64_t frame = 0);
+// A random point for random input: one time in `stray_one_in` anywhere on the
+// 1920x1080 screen, else the centre of one of `instances`.
+template <class Rng>
+std::pair<double, double> random_point(Rng& rng, const std::vector<Dumped>& instances,
+                                       unsigned stray_one_in) {
+  if (instances.empty() || rng() % stray_one_in == 0)
+    return {static_cast<double>(rng() % 1920), static_cast<double>(rng() % 1080)};
+  const Dumped& d = instances[rng() % instances.size()];
+  return {d.cx(), d.cy()};
+}
+
 // The centre of the first instance of `kind` on `screen` at its first frame.
 std::pair<double, double> centre_of(const std::string& screen, const std::string& kind);
 // "F down X Y\nF+1 up X Y\n" at the centre of the kind on the screen.
