@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <initializer_list>
+#include <thread>
 
 #include "platform/sdl/damage.h"
 #include "platform/sdl/letterbox.h"
@@ -16,6 +16,10 @@ namespace ts::sdl {
 namespace {
 
 constexpr SDL_Color kBars{0, 0, 0, 255};
+constexpr int kBandRows = 64;
+// A part this large is scaled by up to kThreads threads.
+constexpr long kParallelPixels = 256 * 1024;
+constexpr int kThreads = 4;
 
 // The window pixels the letterboxed screen covers, as big as the composed
 // screen drawn at the letterbox's scale.
@@ -37,8 +41,17 @@ std::vector<PixelRect> bars(PixelRect area, int w, int h) {
 class SurfaceOutput : public WindowOutput {
  public:
   SurfaceOutput(SDL_Window* window, SDL_Surface* dummy, SDL_Renderer* composer, Uint32 format)
-      : window_(window), dummy_(dummy), composer_(composer), format_(format) {}
+      : window_(window), dummy_(dummy), composer_(composer), format_(format) {
+    // The window's fresh shared pixels fault in page by page when first
+    // written: they are touched here while the first frame is composed.
+    if (SDL_Surface* shown = SDL_GetWindowSurface(window); shown && !SDL_MUSTLOCK(shown))
+      toucher_ = std::thread([pixels = static_cast<const volatile char*>(shown->pixels),
+                              bytes = static_cast<size_t>(shown->h) * shown->pitch] {
+        for (size_t i = 0; i < bytes; i += 4096) static_cast<void>(pixels[i]);
+      });
+  }
   ~SurfaceOutput() override {
+    if (toucher_.joinable()) toucher_.join();
     release();
     SDL_DestroyRenderer(composer_);
     SDL_FreeSurface(dummy_);
@@ -69,6 +82,7 @@ class SurfaceOutput : public WindowOutput {
   void window_pixels(int& w, int& h) const override { SDL_GetWindowSizeInPixels(window_, &w, &h); }
 
   void present(const std::vector<PixelRect>& rects, bool whole, int screen_w, int screen_h) override {
+    if (toucher_.joinable()) toucher_.join();
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (!shown || !composed_) return;
     // A window of another pixel layout gets its pixels through a copy of ours.
@@ -91,14 +105,43 @@ class SurfaceOutput : public WindowOutput {
     // Each part of the composed screen is read with the filter's reach around
     // it: a window pixel past the part's edge samples up to a pixel beyond.
     const int m = 2 + static_cast<int>(std::ceil(1 / box.scale));
+    // The composed screen is read a band of window rows at a time, so that a
+    // part needs no copy of its size; the bands of a large part are scaled by
+    // other threads while the next ones are read.
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kThreads);
+    std::vector<std::vector<std::uint32_t>> buffers(static_cast<size_t>(threads));
+    std::vector<std::jthread> scaling(static_cast<size_t>(threads));
+    auto source_row = [&](int window_y) {
+      return static_cast<int>(std::floor((window_y + 0.5 - box.y) / box.scale - 0.5));
+    };
     auto show = [&](PixelRect r, PixelRect part) {
       const PixelRect from = intersect({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m}, screen);
       if (part.empty() || from.empty()) return;
-      std::vector<std::uint32_t> pixels(static_cast<size_t>(from.w) * from.h);
-      const SDL_Rect read{from.x, from.y, from.w, from.h};
-      if (SDL_RenderReadPixels(composer_, &read, format_, pixels.data(), from.w * 4) != 0) return;
-      scale_part({pixels.data(), from.w, from.h, from.w, from.x, from.y}, box, to, part);
-      changed.push_back({part.x, part.y, part.w, part.h});
+      const bool parallel = threads > 1 && static_cast<long>(part.w) * part.h >= kParallelPixels;
+      bool read_all = true;
+      for (int y = part.y, k = 0; y < part.y + part.h; y += kBandRows, k = (k + 1) % threads) {
+        const int rows = std::min(kBandRows, part.y + part.h - y);
+        const int top = std::max(from.y, source_row(y) - 2);
+        const int bottom = std::min(from.y + from.h, source_row(y + rows - 1) + 3);
+        if (bottom <= top) continue;
+        if (scaling[k].joinable()) scaling[k].join();
+        std::vector<std::uint32_t>& pixels = buffers[parallel ? k : 0];
+        pixels.resize(static_cast<size_t>(from.w) * (bottom - top));
+        const SDL_Rect read{from.x, top, from.w, bottom - top};
+        if (SDL_RenderReadPixels(composer_, &read, format_, pixels.data(), from.w * 4) != 0) {
+          read_all = false;
+          break;
+        }
+        const Pixels32 source{pixels.data(), from.w, bottom - top, from.w, from.x, top};
+        const PixelRect into{part.x, y, part.w, rows};
+        if (parallel)
+          scaling[k] = std::jthread([source, &box, to, into] { scale_part(source, box, to, into); });
+        else
+          scale_part(source, box, to, into);
+      }
+      for (std::jthread& t : scaling)
+        if (t.joinable()) t.join();
+      if (read_all) changed.push_back({part.x, part.y, part.w, part.h});
     };
     if (whole) {
       show(screen, area);
@@ -137,6 +180,7 @@ class SurfaceOutput : public WindowOutput {
   SDL_Texture* composed_ = nullptr;
   int w_ = 0, h_ = 0;
   SDL_Surface* staging_ = nullptr;
+  std::thread toucher_;
 };
 
 class TargetOutput : public WindowOutput {
