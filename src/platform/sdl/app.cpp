@@ -254,6 +254,13 @@ bool DesktopApp::step(bool present) {
     shown_ = latest_;
     redraw_ = false;
     latest_canvas_changed_ = false;
+#ifdef __GLIBC__
+    // The first frame of another screen: what the last one freed goes back.
+    if (world_->screen() != heap_screen_) {
+      if (heap_screen_ != kNone) malloc_trim(0);
+      heap_screen_ = world_->screen();
+    }
+#endif
   }
   return !world_->ended();
 }

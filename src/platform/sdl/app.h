@@ -103,6 +103,7 @@ class DesktopApp {
   std::vector<DrawCall> latest_;  // the last whole frame's calls
   bool latest_canvas_changed_ = false;
   bool have_latest_ = false;
+  ScreenId heap_screen_ = kNone;  // the screen shown when the heap was last trimmed
   std::vector<DrawCall> shown_;   // what the window shows
   bool redraw_ = true;            // the window needs a full present
   std::int64_t presents_ = 0;

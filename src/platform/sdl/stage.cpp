@@ -258,9 +258,10 @@ const Damage& Stage::draw(const std::vector<DrawCall>& calls, World& world, int 
   drawn_scale_ = scale;
   whole_ = false;
 
-  // A canvas that is gone and no longer drawn gives its texture back.
+  // A canvas no longer drawn gives its texture back (its pixels stay in the
+  // world): drawn again, it is uploaded whole.
   for (auto it = canvases_.begin(); it != canvases_.end();) {
-    if (!drawn_canvases.count(it->first) && !world.canvas_exists(it->first)) {
+    if (!drawn_canvases.count(it->first)) {
       SDL_DestroyTexture(it->second.texture);
       it = canvases_.erase(it);
     } else {
