@@ -108,7 +108,7 @@ class SurfaceOutput : public WindowOutput {
     // The composed screen is read a band of window rows at a time, so that a
     // part needs no copy of its size; the bands of a large part are scaled by
     // other threads while the next ones are read.
-    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kThreads);
+    const int threads = threads_;
     std::vector<std::vector<std::uint32_t>> buffers(static_cast<size_t>(threads));
     std::vector<std::jthread> scaling(static_cast<size_t>(threads));
     auto source_row = [&](int window_y) {
@@ -181,6 +181,7 @@ class SurfaceOutput : public WindowOutput {
   int w_ = 0, h_ = 0;
   SDL_Surface* staging_ = nullptr;
   std::thread toucher_;
+  const int threads_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kThreads);
 };
 
 class TargetOutput : public WindowOutput {
