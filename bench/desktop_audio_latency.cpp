@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/sdl/app.h"
+#include "singing/wav.h"
 
 namespace {
 
@@ -43,23 +44,9 @@ void post_mix(void*, Uint8* stream, int len) {
 }
 
 void write_tone(const std::filesystem::path& path) {
-  const int rate = 44100, n = rate / 10;
-  std::ofstream f(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-  f.write("RIFF", 4);
-  u32(36 + n * 2);
-  f.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  f.write("data", 4);
-  u32(n * 2);
-  for (int i = 0; i < n; ++i) u16(static_cast<std::uint16_t>(i % 50 < 25 ? 12000 : -12000));
+  ts::singing::Sound tone{44100, {}};
+  for (int i = 0; i < tone.rate / 10; ++i) tone.samples.push_back(i % 50 < 25 ? 12000 / 32767.f : -12000 / 32767.f);
+  ts::singing::write_wav(path, tone);
 }
 
 void BM_ReleaseToFirstSamples(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/sdl/audio.h"
+#include "singing/wav.h"
 
 namespace ts::sdl {
 namespace {
@@ -18,26 +19,10 @@ namespace fs = std::filesystem;
 // A mono 16-bit tone of this length, stored as the build stores clips: <name>.ogg.
 void write_clip(const fs::path& dir, const std::string& name, double seconds, int rate = 22050) {
   const fs::path wav = dir / (name + ".wav");
-  const auto n = static_cast<std::uint32_t>(seconds * rate);
-  {
-    std::ofstream f(wav, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4);
-    u32(36 + n * 2);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(n * 2);
-    for (std::uint32_t i = 0; i < n; ++i)
-      u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.125))));
-  }
+  singing::Sound tone{rate, {}};
+  for (int i = 0; i < static_cast<int>(seconds * rate); ++i)
+    tone.samples.push_back(static_cast<float>(8000 * std::sin(i * 0.125) / 32767));
+  ASSERT_TRUE(singing::write_wav(wav, tone));
   const std::string cmd = "sox -q '" + wav.string() + "' '" + (dir / (name + ".ogg")).string() + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   fs::remove(wav);
