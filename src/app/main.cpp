@@ -28,8 +28,25 @@ int main(int argc, char** argv) {
   ts::Registry registry;
   ts::register_all(registry);
   // The content the build checked and packed, or a JSON folder given by hand.
-  auto loaded = o.content_dir.empty() ? ts::load_packed_content(TS_CONTENT_PACK, registry)
-                                      : ts::load_content(o.content_dir, registry);
+  ts::LoadResult loaded;
+  ts::ScreenId start = 0;
+  auto load = [&] {
+    loaded = o.content_dir.empty() ? ts::load_packed_content(TS_CONTENT_PACK, registry)
+                                   : ts::load_content(o.content_dir, registry);
+    if (loaded.content && !o.start.empty()) start = loaded.content->screen_id(o.start);
+  };
+  // The desktop's display opens while the content loads and the first
+  // screen's pictures are made.
+  std::shared_ptr<ts::sdl::PicturesAhead> ahead;
+  if (!o.headless && !o.list_screens) {
+    ahead = ts::open_display_while([&]() -> std::pair<const ts::Content*, ts::ScreenId> {
+      load();
+      if (!loaded.content || start == ts::kNone) return {nullptr, ts::kNone};
+      return {&*loaded.content, start};
+    });
+  } else {
+    load();
+  }
   if (!loaded.content) {
     for (const auto& e : loaded.errors) std::cerr << e << '\n';
     return 2;
@@ -41,11 +58,7 @@ int main(int argc, char** argv) {
       std::cout << i << ' ' << content.screens[i].name << '\n';
     return 0;
   }
-  ts::ScreenId start = 0;
-  if (!o.start.empty()) {
-    start = content.screen_id(o.start);
-    if (start == ts::kNone) return fail("unknown screen " + ts::quote(o.start));
-  }
+  if (start == ts::kNone) return fail("unknown screen " + ts::quote(o.start));
 
   if (o.headless) {
     ts::HeadlessRun run;
@@ -74,5 +87,6 @@ int main(int argc, char** argv) {
   run.seed = o.seed;
   run.screenshot = o.screenshot;
   run.build_dir = TS_BUILD_DIR;
+  run.ahead = std::move(ahead);
   return ts::run_desktop(content, registry, run);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -21,16 +22,35 @@ namespace {
 // Opens SDL's video. On X11, SDL opens an input method, and Xlib then parses
 // the locale's whole compose table (some 10 ms); the app takes no typed text,
 // so Xlib is pointed at an empty table while SDL opens the display, unless the
-// user chose one. Nothing started later sees the change.
-bool init_video() {
+// user chose one. Nothing started later sees the change; `meanwhile` runs on
+// another thread that starts after the change and ends before it is undone.
+bool init_video(const std::function<void()>& meanwhile = nullptr) {
   const bool skip_compose = !SDL_getenv("XCOMPOSEFILE");
   if (skip_compose) setenv("XCOMPOSEFILE", "/dev/null", 0);
+  std::jthread other;
+  if (meanwhile) other = std::jthread(meanwhile);
   const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (other.joinable()) other.join();
   if (skip_compose) unsetenv("XCOMPOSEFILE");
   return ok;
 }
 
+// With no display SDL falls back to a driver that draws nowhere; a window
+// nobody sees is no window. Asked for by name, such a driver stays.
+bool no_display(bool hidden) {
+#ifdef __linux__
+  return !hidden && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+#else
+  return false;
+#endif
+}
+
 }  // namespace
+
+void open_video_while(const std::function<void()>& meanwhile) {
+  if (no_display(false)) meanwhile();
+  else init_video(meanwhile);
+}
 
 DesktopApp::DesktopApp(const Content& content, const Registry& registry, DesktopOptions options)
     : content_(content), options_(std::move(options)) {
@@ -43,26 +63,30 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   const ScreenId first = options_.start >= 0 && options_.start < static_cast<ScreenId>(content.screens.size())
                              ? options_.start
                              : 0;
-  // The first screen's pictures are made while SDL opens the window; the
-  // thread is joined before the stage takes them, or on any early return.
-  auto maker = std::make_unique<PictureMaker>();
+  // The first screen's pictures, made ahead or else while SDL opens the
+  // window; the thread is joined before the stage takes them, or on any early return.
+  std::unique_ptr<PictureMaker> maker;
   MadeFrames made;
-  std::jthread making(
-      [&maker, &made, &content, first] { made = make_placed_pictures(*maker, content, first); });
+  std::jthread making;
+  if (options_.ahead && options_.ahead->maker) {
+    maker = std::move(options_.ahead->maker);
+    if (options_.ahead->screen == first) made = std::move(options_.ahead->made);
+    options_.ahead.reset();
+  } else {
+    maker = std::make_unique<PictureMaker>();
+    making = std::jthread(
+        [&maker, &made, &content, first] { made = make_placed_pictures(*maker, content, first); });
+  }
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // With no display SDL falls back to a driver that draws nowhere; a window
-  // nobody sees is no window. Asked for by name, such a driver stays.
   const bool by_name = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
   const char* no_window = "no window could be opened: no display found (is DISPLAY set?)";
-#ifdef __linux__
-  if (!options_.hidden && !by_name && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+  if (no_display(options_.hidden)) {
     error_ = no_window;
     return;
   }
-#endif
   if (!init_video()) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
@@ -111,11 +135,11 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   if (!output_) {
     // The window's pixels straight through shared memory, not a GL test context first.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    output_ = surface_output(window_, error_);
+    output_ = surface_output(window_, max_w, max_h, error_);
   }
   if (!output_) return;
   error_.clear();
-  making.join();
+  if (making.joinable()) making.join();
   stage_ = std::make_unique<Stage>(output_->composer(), content, options_.picture_bytes,
                                    std::move(maker), std::move(made));
 
@@ -289,6 +313,15 @@ void DesktopApp::wait_for_next_frame(std::int64_t most) {
     due_ += passed * period;
   }
   std::this_thread::sleep_until(due_);
+}
+
+void DesktopApp::end_process(int status) {
+  world_.reset();
+  audio_.reset();
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 std::string DesktopApp::renderer_name() const {

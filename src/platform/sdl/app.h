@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,13 @@ struct SDL_Surface;
 
 namespace ts::sdl {
 
+// A screen's pictures, made ahead (while the display opens) by this maker.
+struct PicturesAhead {
+  ScreenId screen = kNone;
+  std::unique_ptr<PictureMaker> maker;
+  MadeFrames made;
+};
+
 struct DesktopOptions {
   ScreenId start = 0;
   std::optional<std::uint64_t> seed;
@@ -32,7 +40,13 @@ struct DesktopOptions {
   bool hidden = false;      // no window on the desktop (screenshots)
   bool exact_size = false;  // the window at the screen's own size (screenshots)
   std::size_t picture_bytes = 12u << 20;  // pictures kept ready to draw
+  std::shared_ptr<PicturesAhead> ahead;   // else the first screen's are made while the window opens
 };
+
+// Opens SDL's video (and the display) while `meanwhile` runs on another
+// thread; returns when both are done. The window opens later on this thread;
+// a display that could not be opened is reported then.
+void open_video_while(const std::function<void()>& meanwhile);
 
 class DesktopApp {
  public:
@@ -72,6 +86,11 @@ class DesktopApp {
 
   // A window pixel to screen units (the pointer's mapping).
   Point window_to_screen(double wx, double wy) const;
+
+  // Ends the process with `status`: the sound stops cleanly, and the window,
+  // its pixels and the display connection go with the process, which the
+  // system takes down faster than closing each.
+  [[noreturn]] void end_process(int status);
 
  private:
   void handle(const SDL_Event& event);

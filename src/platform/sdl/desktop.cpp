@@ -7,11 +7,25 @@
 
 namespace ts {
 
+std::shared_ptr<sdl::PicturesAhead> open_display_while(
+    const std::function<std::pair<const Content*, ScreenId>()>& load) {
+  auto ahead = std::make_shared<sdl::PicturesAhead>();
+  sdl::open_video_while([&] {
+    const auto [content, first] = load();
+    if (!content) return;
+    ahead->maker = std::make_unique<sdl::PictureMaker>();
+    ahead->made = sdl::make_placed_pictures(*ahead->maker, *content, first);
+    ahead->screen = first;
+  });
+  return ahead->maker ? ahead : nullptr;
+}
+
 int run_desktop(const Content& content, const Registry& registry, const DesktopRun& run) {
   sdl::DesktopOptions options;
   options.start = run.start;
   options.seed = run.seed;
   options.clips_dir = run.build_dir / "clips";
+  options.ahead = run.ahead;
   const bool screenshot = !run.screenshot.empty();
   if (screenshot) {
     // One still picture: no sound, no pacing, the window at the screen's size.
@@ -39,7 +53,7 @@ int run_desktop(const Content& content, const Registry& registry, const DesktopR
     // Frame N-1 runs: the frames before it may be slept.
     app.wait_for_next_frame(run.frames ? *run.frames - 2 - app.world().frame() : INT64_MAX);
   }
-  return 0;
+  app.end_process(0);
 }
 
 }  // namespace ts

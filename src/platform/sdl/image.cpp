@@ -1,6 +1,7 @@
 #include "platform/sdl/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ts::sdl {
@@ -70,15 +71,35 @@ Image Image::scaled(int width, int height) const {
   return out;
 }
 
-std::vector<std::uint8_t> Image::straight() const {
-  std::vector<std::uint8_t> out(data_.size());
+namespace {
+
+// (c * 255 + a / 2) / a, at most 255, for every alpha a and channel c.
+const std::array<std::uint8_t, 256 * 256>& unpremultiplied() {
+  static const auto table = [] {
+    std::array<std::uint8_t, 256 * 256> t{};
+    for (int a = 1; a < 256; ++a)
+      for (int c = 0; c < 256; ++c) t[a * 256 + c] = static_cast<std::uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void Image::unpremultiply() {
+  const auto& table = unpremultiplied();
   for (size_t i = 0; i < data_.size(); i += 4) {
     const int a = data_[i + 3];
-    out[i + 3] = static_cast<std::uint8_t>(a);
-    for (int c = 0; c < 3; ++c)
-      out[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255, (data_[i + c] * 255 + a / 2) / a));
+    if (a == 255) continue;
+    const std::uint8_t* row = &table[static_cast<size_t>(a) * 256];
+    for (int c = 0; c < 3; ++c) data_[i + c] = row[data_[i + c]];
   }
-  return out;
+}
+
+std::vector<std::uint8_t> Image::straight() const {
+  Image copy = *this;
+  copy.unpremultiply();
+  return std::move(copy.data_);
 }
 
 }  // namespace ts::sdl

@@ -46,6 +46,8 @@ class Image {
   Image scaled(int width, int height) const;
   // Straight (not premultiplied) RGBA bytes, for upload.
   std::vector<std::uint8_t> straight() const;
+  // The same, in place: the image is no longer premultiplied.
+  void unpremultiply();
 
  private:
   int width_ = 0, height_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace ts::sdl {
@@ -41,17 +42,33 @@ void scale_part(const Pixels32& from, const Letterbox& box, Pixels32 to, PixelRe
   if (part.empty() || from.w <= 0 || from.h <= 0 || box.scale <= 0) return;
   std::vector<Tap> cols(static_cast<size_t>(part.w));
   for (int i = 0; i < part.w; ++i) cols[i] = tap(part.x + i, box.x, box.scale, from.x0, from.w);
+  // Each source row is filtered across once, into one of two rows kept for
+  // the window rows that lie between them; the rows go down the image in order.
+  std::vector<std::uint32_t> kept(static_cast<size_t>(part.w) * 2);
+  std::uint32_t* upper = kept.data();
+  std::uint32_t* lower = upper + part.w;
+  int upper_row = -1, lower_row = -1;
+  auto across = [&](int source_row, std::uint32_t* out) {
+    const std::uint32_t* in = from.data + static_cast<size_t>(source_row) * from.pitch;
+    for (int i = 0; i < part.w; ++i) out[i] = mix(in[cols[i].a], in[cols[i].b], cols[i].f);
+  };
   for (int j = 0; j < part.h; ++j) {
     const Tap row = tap(part.y + j, box.y, box.scale, from.y0, from.h);
-    const std::uint32_t* top = from.data + static_cast<size_t>(row.a) * from.pitch;
-    const std::uint32_t* bottom = from.data + static_cast<size_t>(row.b) * from.pitch;
-    std::uint32_t* out = to.data + static_cast<size_t>(part.y + j) * to.pitch + part.x;
-    for (int i = 0; i < part.w; ++i) {
-      const Tap& c = cols[i];
-      const std::uint32_t upper = mix(top[c.a], top[c.b], c.f);
-      const std::uint32_t lower = mix(bottom[c.a], bottom[c.b], c.f);
-      out[i] = mix(upper, lower, row.f);
+    if (row.a != upper_row) {
+      if (row.a == lower_row) {
+        std::swap(upper, lower);
+        upper_row = lower_row;
+      } else {
+        across(row.a, upper);
+        upper_row = row.a;
+      }
     }
+    if (row.b != lower_row) {
+      across(row.b, lower);
+      lower_row = row.b;
+    }
+    std::uint32_t* out = to.data + static_cast<size_t>(part.y + j) * to.pitch + part.x;
+    for (int i = 0; i < part.w; ++i) out[i] = mix(upper[i], lower[i], row.f);
   }
 }
 

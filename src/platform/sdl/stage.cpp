@@ -99,8 +99,8 @@ SDL_Texture* Stage::picture_texture(PictureId id, int frame, int detail) {
     SDL_UpdateTexture(t, nullptr, image.data().data(), image.width() * 4);
   } else {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    const auto straight = image.straight();
-    SDL_UpdateTexture(t, nullptr, straight.data(), image.width() * 4);
+    image.unpremultiply();
+    SDL_UpdateTexture(t, nullptr, image.data().data(), image.width() * 4);
   }
   const std::size_t bytes = static_cast<std::size_t>(image.width()) * image.height() * 4;
   pictures_[key] = {t, bytes, tick_};

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 #include <thread>
+
+#include <sys/mman.h>
 
 #include "platform/sdl/damage.h"
 #include "platform/sdl/letterbox.h"
@@ -19,7 +22,7 @@ constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr int kBandRows = 64;
 // A part this large is scaled by up to kThreads threads.
 constexpr long kParallelPixels = 256 * 1024;
-constexpr int kThreads = 4;
+constexpr int kThreads = 8;
 
 // The window pixels the letterboxed screen covers, as big as the composed
 // screen drawn at the letterbox's scale.
@@ -38,10 +41,52 @@ std::vector<PixelRect> bars(PixelRect area, int w, int h) {
   return out;
 }
 
+// Pixels straight from the system, so that they can be given back without
+// unmapping. Fresh pages fault in one by one when first drawn, which for a
+// whole screen takes milliseconds: another thread faults them in meanwhile
+// (the kernel orders a fault against a write to the same page, so nothing
+// waits for it).
+class PixelPages {
+ public:
+  explicit PixelPages(std::size_t bytes) {
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return;
+    pixels_ = p;
+    bytes_ = bytes;
+    fault_in();
+  }
+  ~PixelPages() {
+    if (faulting_.joinable()) faulting_.join();
+    if (pixels_) munmap(pixels_, bytes_);
+  }
+  PixelPages(const PixelPages&) = delete;
+  PixelPages& operator=(const PixelPages&) = delete;
+
+  void* pixels() const { return pixels_; }
+  // The pages go back to the system; they read as zeros when next touched.
+  void give_back() {
+    if (faulting_.joinable()) faulting_.join();
+    if (pixels_) madvise(pixels_, bytes_, MADV_DONTNEED);
+  }
+  // Faults the pages in again ahead of drawing.
+  void fault_in() {
+#ifdef MADV_POPULATE_WRITE
+    if (faulting_.joinable()) faulting_.join();
+    faulting_ = std::thread([p = pixels_, n = bytes_] { madvise(p, n, MADV_POPULATE_WRITE); });
+#endif
+  }
+
+ private:
+  void* pixels_ = nullptr;
+  std::size_t bytes_ = 0;
+  std::thread faulting_;
+};
+
 class SurfaceOutput : public WindowOutput {
  public:
-  SurfaceOutput(SDL_Window* window, SDL_Surface* dummy, SDL_Renderer* composer, Uint32 format)
-      : window_(window), dummy_(dummy), composer_(composer), format_(format) {
+  SurfaceOutput(SDL_Window* window, std::unique_ptr<PixelPages> pages, SDL_Surface* composed,
+                SDL_Renderer* composer)
+      : window_(window), pages_(std::move(pages)), composed_(composed), composer_(composer) {
     // The window's fresh shared pixels fault in page by page when first
     // written: they are touched here while the first frame is composed.
     if (SDL_Surface* shown = SDL_GetWindowSurface(window); shown && !SDL_MUSTLOCK(shown))
@@ -52,31 +97,26 @@ class SurfaceOutput : public WindowOutput {
   }
   ~SurfaceOutput() override {
     if (toucher_.joinable()) toucher_.join();
-    release();
     SDL_DestroyRenderer(composer_);
-    SDL_FreeSurface(dummy_);
+    SDL_FreeSurface(composed_);
     SDL_FreeSurface(staging_);
   }
 
   SDL_Renderer* composer() override { return composer_; }
 
   double begin(int screen_w, int screen_h, bool& fresh) override {
-    fresh = !composed_ || screen_w != w_ || screen_h != h_;
-    if (fresh) {
-      release();
-      composed_ = SDL_CreateTexture(composer_, format_, SDL_TEXTUREACCESS_TARGET, screen_w, screen_h);
-      w_ = screen_w;
-      h_ = screen_h;
-    }
-    SDL_SetRenderTarget(composer_, composed_);
+    fresh = released_ || screen_w != w_ || screen_h != h_;
+    if (released_ && w_ > 0) pages_->fault_in();
+    released_ = false;
+    w_ = std::min(screen_w, composed_->w);
+    h_ = std::min(screen_h, composed_->h);
     return 1;
   }
 
   void release() override {
-    if (!composed_) return;
-    SDL_SetRenderTarget(composer_, nullptr);
-    SDL_DestroyTexture(composed_);
-    composed_ = nullptr;
+    if (released_) return;
+    pages_->give_back();
+    released_ = true;
   }
 
   void window_pixels(int& w, int& h) const override { SDL_GetWindowSizeInPixels(window_, &w, &h); }
@@ -84,13 +124,14 @@ class SurfaceOutput : public WindowOutput {
   void present(const std::vector<PixelRect>& rects, bool whole, int screen_w, int screen_h) override {
     if (toucher_.joinable()) toucher_.join();
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    if (!shown || !composed_) return;
+    if (!shown || released_) return;
+    SDL_RenderFlush(composer_);
     // A window of another pixel layout gets its pixels through a copy of ours.
     SDL_Surface* out = shown;
-    if (shown->format->format != format_) {
+    if (shown->format->format != composed_->format->format) {
       if (!staging_ || staging_->w != shown->w || staging_->h != shown->h) {
         SDL_FreeSurface(staging_);
-        staging_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, format_);
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, composed_->format->format);
         if (!staging_) return;
       }
       out = staging_;
@@ -98,55 +139,31 @@ class SurfaceOutput : public WindowOutput {
     const Letterbox box = fit_screen(out->w, out->h, screen_w, screen_h);
     if (box.scale <= 0) return;
     const PixelRect area = intersect(screen_area(box), {0, 0, out->w, out->h});
-    const PixelRect screen{0, 0, screen_w, screen_h};
+    const Pixels32 from{static_cast<std::uint32_t*>(composed_->pixels), std::min(screen_w, composed_->w),
+                        std::min(screen_h, composed_->h), composed_->pitch / 4};
     std::vector<SDL_Rect> changed;
     SDL_LockSurface(out);
     const Pixels32 to{static_cast<std::uint32_t*>(out->pixels), out->w, out->h, out->pitch / 4};
-    // Each part of the composed screen is read with the filter's reach around
-    // it: a window pixel past the part's edge samples up to a pixel beyond.
-    const int m = 2 + static_cast<int>(std::ceil(1 / box.scale));
-    // The composed screen is read a band of window rows at a time, so that a
-    // part needs no copy of its size; the bands of a large part are scaled by
-    // other threads while the next ones are read.
-    const int threads = threads_;
-    std::vector<std::vector<std::uint32_t>> buffers(static_cast<size_t>(threads));
-    std::vector<std::jthread> scaling(static_cast<size_t>(threads));
-    auto source_row = [&](int window_y) {
-      return static_cast<int>(std::floor((window_y + 0.5 - box.y) / box.scale - 0.5));
-    };
-    auto show = [&](PixelRect r, PixelRect part) {
-      const PixelRect from = intersect({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m}, screen);
-      if (part.empty() || from.empty()) return;
-      const bool parallel = threads > 1 && static_cast<long>(part.w) * part.h >= kParallelPixels;
-      bool read_all = true;
-      for (int y = part.y, k = 0; y < part.y + part.h; y += kBandRows, k = (k + 1) % threads) {
-        const int rows = std::min(kBandRows, part.y + part.h - y);
-        const int top = std::max(from.y, source_row(y) - 2);
-        const int bottom = std::min(from.y + from.h, source_row(y + rows - 1) + 3);
-        if (bottom <= top) continue;
-        if (scaling[k].joinable()) scaling[k].join();
-        std::vector<std::uint32_t>& pixels = buffers[parallel ? k : 0];
-        pixels.resize(static_cast<size_t>(from.w) * (bottom - top));
-        const SDL_Rect read{from.x, top, from.w, bottom - top};
-        if (SDL_RenderReadPixels(composer_, &read, format_, pixels.data(), from.w * 4) != 0) {
-          read_all = false;
-          break;
-        }
-        const Pixels32 source{pixels.data(), from.w, bottom - top, from.w, from.x, top};
-        const PixelRect into{part.x, y, part.w, rows};
-        if (parallel)
-          scaling[k] = std::jthread([source, &box, to, into] { scale_part(source, box, to, into); });
-        else
-          scale_part(source, box, to, into);
+    // A large part is scaled in bands of rows on several threads.
+    auto show = [&](PixelRect part) {
+      if (part.empty()) return;
+      const long pixels = static_cast<long>(part.w) * part.h;
+      const int n = pixels >= kParallelPixels ? std::min(threads_, std::max(1, part.h / kBandRows)) : 1;
+      std::vector<std::jthread> others;
+      for (int k = 1; k < n; ++k) {
+        const int y0 = part.y + part.h * k / n, y1 = part.y + part.h * (k + 1) / n;
+        others.emplace_back([&from, &box, to, band = PixelRect{part.x, y0, part.w, y1 - y0}] {
+          scale_part(from, box, to, band);
+        });
       }
-      for (std::jthread& t : scaling)
-        if (t.joinable()) t.join();
-      if (read_all) changed.push_back({part.x, part.y, part.w, part.h});
+      scale_part(from, box, to, {part.x, part.y, part.w, part.h / n});
+      others.clear();
+      changed.push_back({part.x, part.y, part.w, part.h});
     };
     if (whole) {
-      show(screen, area);
+      show(area);
     } else {
-      for (const PixelRect& r : rects) show(r, intersect(window_rect(box, r, out->w, out->h), area));
+      for (const PixelRect& r : rects) show(intersect(window_rect(box, r, out->w, out->h), area));
     }
     SDL_UnlockSurface(out);
     if (whole) {
@@ -159,9 +176,11 @@ class SurfaceOutput : public WindowOutput {
   }
 
   bool read(SDL_Surface* into) override {
-    const SDL_Rect r{0, 0, into->w, into->h};
-    return composed_ &&
-           SDL_RenderReadPixels(composer_, &r, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
+    if (released_) return false;
+    SDL_RenderFlush(composer_);
+    const SDL_Rect r{0, 0, std::min(into->w, composed_->w), std::min(into->h, composed_->h)};
+    return SDL_ConvertPixels(r.w, r.h, composed_->format->format, composed_->pixels, composed_->pitch,
+                             into->format->format, into->pixels, into->pitch) == 0;
   }
 
  private:
@@ -174,11 +193,11 @@ class SurfaceOutput : public WindowOutput {
   }
 
   SDL_Window* window_;
-  SDL_Surface* dummy_;  // the renderer's own surface; it draws into the composed texture
-  SDL_Renderer* composer_;
-  Uint32 format_;
-  SDL_Texture* composed_ = nullptr;
-  int w_ = 0, h_ = 0;
+  std::unique_ptr<PixelPages> pages_;
+  SDL_Surface* composed_;   // the largest screen, on pages_
+  SDL_Renderer* composer_;  // draws into composed_
+  int w_ = 0, h_ = 0;       // the screen it holds
+  bool released_ = true;    // its pixels were given back (or never drawn)
   SDL_Surface* staging_ = nullptr;
   std::thread toucher_;
   const int threads_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kThreads);
@@ -292,19 +311,24 @@ class TargetOutput : public WindowOutput {
 
 }  // namespace
 
-std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, std::string& error) {
+std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, int max_w, int max_h,
+                                             std::string& error) {
   SDL_Surface* shown = SDL_GetWindowSurface(window);
   // Composed in the window's own layout when it has 32-bit pixels, so nothing converts.
   const Uint32 format = shown && shown->format->BytesPerPixel == 4 ? shown->format->format
                                                                     : Uint32{SDL_PIXELFORMAT_ARGB8888};
-  SDL_Surface* dummy = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, format);
-  SDL_Renderer* composer = dummy ? SDL_CreateSoftwareRenderer(dummy) : nullptr;
+  const int pitch = max_w * 4;
+  auto pages = std::make_unique<PixelPages>(static_cast<std::size_t>(pitch) * max_h);
+  SDL_Surface* composed =
+      pages->pixels() ? SDL_CreateRGBSurfaceWithFormatFrom(pages->pixels(), max_w, max_h, 32, pitch, format)
+                      : nullptr;
+  SDL_Renderer* composer = composed ? SDL_CreateSoftwareRenderer(composed) : nullptr;
   if (!shown || !composer) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
-    SDL_FreeSurface(dummy);
+    SDL_FreeSurface(composed);
     return nullptr;
   }
-  return std::make_unique<SurfaceOutput>(window, dummy, composer, format);
+  return std::make_unique<SurfaceOutput>(window, std::move(pages), composed, composer);
 }
 
 std::unique_ptr<WindowOutput> target_output(SDL_Renderer* renderer, int max_w, int max_h,

@@ -39,9 +39,11 @@ class WindowOutput {
 };
 
 // The window's own pixels: a software renderer composes at one pixel a unit
-// (its clipped scaled copies would not match), and the changed rects are
-// scaled into the window and shown alone.
-std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, std::string& error);
+// (its clipped scaled copies would not match) into pixels of its own, big
+// enough for the largest screen, and the changed rects are scaled into the
+// window and shown alone.
+std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, int max_w, int max_h,
+                                             std::string& error);
 // An accelerated renderer composing into a target texture at the window's
 // scale, copied into the window whole or, where the window keeps what it
 // showed, by the changed rects.
