@@ -141,7 +141,7 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   error_.clear();
   if (making.joinable()) making.join();
   stage_ = std::make_unique<Stage>(output_->composer(), content, options_.picture_bytes,
-                                   std::move(maker), std::move(made));
+                                   std::move(maker), std::move(made), output_->pixels());
 
   AudioPlayer* audio = &silent_;
   if (options_.sound) {

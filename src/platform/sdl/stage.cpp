@@ -47,8 +47,9 @@ MadeFrames make_placed_pictures(PictureMaker& maker, const Content& content, Scr
 }
 
 Stage::Stage(SDL_Renderer* renderer, const Content& content, std::size_t picture_bytes,
-             std::unique_ptr<PictureMaker> maker, MadeFrames made)
+             std::unique_ptr<PictureMaker> maker, MadeFrames made, SDL_Surface* target)
     : renderer_(renderer),
+      target_(target),
       content_(content),
       budget_(picture_bytes),
       maker_(maker ? std::move(maker) : std::make_unique<PictureMaker>()),
@@ -162,10 +163,16 @@ Stage::Placed Stage::place(const DrawCall& call, World& world, double scale) {
       damage_.add({x0, y0, static_cast<int>(std::ceil((left + d.x + d.w + 1) * scale)) + 1 - x0,
                    static_cast<int>(std::ceil((top + d.y + d.h + 1) * scale)) + 1 - y0});
     }
-    p.texture = canvas_texture(call.id, *canvas);
+    if (target_ && scale == 1) {
+      canvas->take_dirty();
+      p.canvas = canvas;
+    } else {
+      p.texture = canvas_texture(call.id, *canvas);
+    }
   }
-  if (!p.texture || w == 0 || h == 0) {
+  if ((!p.texture && !p.canvas) || w == 0 || h == 0) {
     p.texture = nullptr;
+    p.canvas = nullptr;
     return p;
   }
   if (w < 0) {
@@ -183,7 +190,12 @@ Stage::Placed Stage::place(const DrawCall& call, World& world, double scale) {
   p.w = static_cast<float>(w * scale);
   p.h = static_cast<float>(h * scale);
   int tw = 0, th = 0;
-  SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+  if (p.canvas) {
+    tw = p.canvas->width();
+    th = p.canvas->height();
+  } else {
+    SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+  }
   p.exact = p.flip == SDL_FLIP_NONE && p.w == static_cast<float>(tw) && p.h == static_cast<float>(th);
   const int x0 = static_cast<int>(std::floor(p.x)) - 1, y0 = static_cast<int>(std::floor(p.y)) - 1;
   p.reach = {x0, y0, static_cast<int>(std::ceil(p.x + p.w)) + 1 - x0,
@@ -231,7 +243,7 @@ const Damage& Stage::draw(const std::vector<DrawCall>& calls, World& world, int 
     // the whole one: such copies are drawn whole or not at all.
     std::vector<PixelRect> whole;
     for (const Placed& p : placed)
-      if (p.texture && !p.exact) whole.push_back(p.reach);
+      if ((p.texture || p.canvas) && !p.exact) whole.push_back(p.reach);
     damage_.cover(whole);
   }
   damage_.finish(screen);
@@ -242,7 +254,12 @@ const Damage& Stage::draw(const std::vector<DrawCall>& calls, World& world, int 
     SDL_SetRenderDrawColor(renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
     SDL_RenderFillRect(renderer_, &clip);
     for (const Placed& p : placed) {
-      if (!p.texture || !overlaps(p.reach, r)) continue;
+      if (!overlaps(p.reach, r)) continue;
+      if (p.canvas) {
+        draw_canvas(p, r);
+        continue;
+      }
+      if (!p.texture) continue;
       const SDL_FRect dst{p.x, p.y, p.w, p.h};
       if (p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
       else SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(p.flip));
@@ -270,6 +287,24 @@ const Damage& Stage::draw(const std::vector<DrawCall>& calls, World& world, int 
   }
   trim();
   return damage_;
+}
+
+// As the software renderer copies an unscaled texture, from the canvas's own
+// pixels: what it queued is drawn first, and the copy keeps to the clip.
+void Stage::draw_canvas(const Placed& p, PixelRect clip) {
+  Canvas& canvas = *p.canvas;
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Rgba*>(canvas.pixels().data()), canvas.width(), canvas.height(), 32, canvas.width() * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (!from) return;
+  SDL_RenderFlush(renderer_);
+  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+  const SDL_Rect c{clip.x, clip.y, clip.w, clip.h};
+  SDL_SetClipRect(target_, &c);
+  SDL_Rect to{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
+  SDL_BlitSurface(from, nullptr, target_, &to);
+  SDL_SetClipRect(target_, nullptr);
+  SDL_FreeSurface(from);
 }
 
 void Stage::trim() {

@@ -11,6 +11,7 @@
 #include "runtime/world.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace ts::sdl {
@@ -62,8 +63,12 @@ class Stage {
  public:
   // `made` are frames made ahead by `maker`; the first draw uses them and
   // drops the rest.
+  // `target`: the renderer's own pixels where it draws into memory (a
+  // software renderer); canvases are then drawn from their pixels, not
+  // through a texture of their own.
   Stage(SDL_Renderer* renderer, const Content& content, std::size_t picture_bytes,
-        std::unique_ptr<PictureMaker> maker = nullptr, MadeFrames made = {});
+        std::unique_ptr<PictureMaker> maker = nullptr, MadeFrames made = {},
+        SDL_Surface* target = nullptr);
   ~Stage();
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
@@ -97,6 +102,7 @@ class Stage {
   // One call as it lands on the composed screen.
   struct Placed {
     SDL_Texture* texture = nullptr;
+    Canvas* canvas = nullptr;  // drawn from its pixels, with no texture
     float x = 0, y = 0, w = 0, h = 0;
     int flip = 0;
     PixelRect reach;    // the pixels it may touch
@@ -107,8 +113,10 @@ class Stage {
   SDL_Texture* picture_texture(PictureId picture, int frame, int detail);
   SDL_Texture* canvas_texture(CanvasId id, Canvas& canvas);
   void trim();
+  void draw_canvas(const Placed& p, PixelRect clip);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
   const Content& content_;
   std::size_t budget_;
   std::unique_ptr<PictureMaker> maker_;

@@ -103,6 +103,7 @@ class SurfaceOutput : public WindowOutput {
   }
 
   SDL_Renderer* composer() override { return composer_; }
+  SDL_Surface* pixels() override { return composed_; }
 
   double begin(int screen_w, int screen_h, bool& fresh) override {
     fresh = released_ || screen_w != w_ || screen_h != h_;

@@ -20,6 +20,8 @@ class WindowOutput {
   virtual ~WindowOutput() = default;
   // Draws into the composed screen.
   virtual SDL_Renderer* composer() = 0;
+  // The composed screen's pixels where the composer draws into memory, or null.
+  virtual SDL_Surface* pixels() { return nullptr; }
   // Readies the composed screen for a screen of this size in the window as
   // it is now; returns its pixels per screen unit. `fresh`: its pixels are new.
   virtual double begin(int screen_w, int screen_h, bool& fresh) = 0;
