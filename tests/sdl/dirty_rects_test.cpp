@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/sdl/app.h"
 #include "support/scenario.h"
@@ -48,14 +50,25 @@ class Driver {
       check();
     }
   }
+  // A finger down, then frames until one is shown (at most `most`), checked.
+  void down_until_shown(double x, double y, int most) {
+    push(SDL_MOUSEBUTTONDOWN, x, y);
+    const std::int64_t shown = app_.presents();
+    for (int i = 0; i < most && app_.presents() == shown; ++i) ASSERT_TRUE(app_.step());
+    EXPECT_GT(app_.presents(), shown);
+    check();
+  }
 
  private:
-  void button(Uint32 type, double x, double y) {
+  void push(Uint32 type, double x, double y) {
     SDL_Event e{};
     e.type = type;
     e.button.button = SDL_BUTTON_LEFT;
     to_window(x, y, e.button.x, e.button.y);
     SDL_PushEvent(&e);
+  }
+  void button(Uint32 type, double x, double y) {
+    push(type, x, y);
     frames(1);
   }
   void to_window(double x, double y, Sint32& wx, Sint32& wy) const {
@@ -181,6 +194,29 @@ TEST(DirtyRects, AWindowOfAnotherShapeKeepsThePointerAndDrawsAtItsSize) {
 
 TEST(DirtyRects, SoftwareWindowShowsWhatAWholeRedrawWould) { walk_all(true); }
 TEST(DirtyRects, AcceleratedTargetShowsWhatAWholeRedrawWould) { walk_all(false); }
+
+// A second with nothing to show gives the composed screen's pixels back; the
+// next change draws it whole again, and the window showed the last frame all along.
+TEST(DirtyRects, AnIdleSecondGivesTheComposedScreenBackAndTheNextChangeDrawsItWhole) {
+  const auto& real = test::real();
+  DesktopOptions o;
+  o.start = real.content.screen_id("rm_menu");
+  o.sound = false;
+  o.hidden = true;
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  DesktopApp app(real.content, real.registry, o);
+  unsetenv("LIBGL_ALWAYS_SOFTWARE");
+  ASSERT_EQ(app.error(), "");
+  Driver d(app, true);
+  d.frames(5);
+  const auto shown = app.window_pixels();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  app.wait_for_next_frame(2);
+  EXPECT_TRUE(app.screen_pixels().empty()) << "the composed screen is still kept";
+  EXPECT_EQ(app.window_pixels(), shown);
+  d.down_until_shown(390, 420, 10);  // a button grows: everything is drawn again
+  d.up(390, 420);
+}
 
 }  // namespace
 }  // namespace ts::sdl

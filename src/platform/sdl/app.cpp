@@ -45,7 +45,21 @@ bool no_display(bool hidden) {
 #endif
 }
 
+std::pair<int, int> largest_screen(const Content& content) {
+  int w = content.screens.empty() ? 1920 : 1, h = content.screens.empty() ? 1080 : 1;
+  for (const Screen& s : content.screens) {
+    w = std::max(w, s.width);
+    h = std::max(h, s.height);
+  }
+  return {w, h};
+}
+
 }  // namespace
+
+std::size_t composed_bytes(const Content& content) {
+  const auto [w, h] = largest_screen(content);
+  return static_cast<std::size_t>(w) * 4 * h;
+}
 
 void open_video_while(const std::function<void()>& meanwhile) {
   if (no_display(false)) meanwhile();
@@ -68,7 +82,9 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   std::unique_ptr<PictureMaker> maker;
   MadeFrames made;
   std::jthread making;
+  std::unique_ptr<PixelPages> composed;
   if (options_.ahead && options_.ahead->maker) {
+    composed = std::move(options_.ahead->composed);
     maker = std::move(options_.ahead->maker);
     if (options_.ahead->screen == first) made = std::move(options_.ahead->made);
     options_.ahead.reset();
@@ -119,11 +135,7 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   const bool software =
       !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"));
   // The composed screen holds the largest screen.
-  int max_w = sw, max_h = sh;
-  for (const Screen& s : content.screens) {
-    max_w = std::max(max_w, s.width);
-    max_h = std::max(max_h, s.height);
-  }
+  const auto [max_w, max_h] = largest_screen(content);
   if (!software) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_) output_ = target_output(renderer_, max_w, max_h, error_);
@@ -135,7 +147,7 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
   if (!output_) {
     // The window's pixels straight through shared memory, not a GL test context first.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    output_ = surface_output(window_, max_w, max_h, error_);
+    output_ = surface_output(window_, max_w, max_h, std::move(composed), error_);
   }
   if (!output_) return;
   error_.clear();

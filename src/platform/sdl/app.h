@@ -25,12 +25,17 @@ struct SDL_Surface;
 
 namespace ts::sdl {
 
-// A screen's pictures, made ahead (while the display opens) by this maker.
+// What is made ahead, while the display opens: a screen's pictures (by this
+// maker) and the pixels to compose the largest screen in.
 struct PicturesAhead {
   ScreenId screen = kNone;
   std::unique_ptr<PictureMaker> maker;
   MadeFrames made;
+  std::unique_ptr<PixelPages> composed;
 };
+
+// The bytes that the largest screen takes at one pixel a unit.
+std::size_t composed_bytes(const Content& content);
 
 struct DesktopOptions {
   ScreenId start = 0;

@@ -13,6 +13,7 @@ std::shared_ptr<sdl::PicturesAhead> open_display_while(
   sdl::open_video_while([&] {
     const auto [content, first] = load();
     if (!content) return;
+    ahead->composed = std::make_unique<sdl::PixelPages>(sdl::composed_bytes(*content));
     ahead->maker = std::make_unique<sdl::PictureMaker>();
     ahead->made = sdl::make_placed_pictures(*ahead->maker, *content, first);
     ahead->screen = first;

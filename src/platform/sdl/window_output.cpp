@@ -12,6 +12,7 @@
 
 #include "platform/sdl/damage.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/pixel_pages.h"
 #include "platform/sdl/scaling.h"
 
 namespace ts::sdl {
@@ -40,47 +41,6 @@ std::vector<PixelRect> bars(PixelRect area, int w, int h) {
     if (!b.empty()) out.push_back(b);
   return out;
 }
-
-// Pixels straight from the system, so that they can be given back without
-// unmapping. Fresh pages fault in one by one when first drawn, which for a
-// whole screen takes milliseconds: another thread faults them in meanwhile
-// (the kernel orders a fault against a write to the same page, so nothing
-// waits for it).
-class PixelPages {
- public:
-  explicit PixelPages(std::size_t bytes) {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return;
-    pixels_ = p;
-    bytes_ = bytes;
-    fault_in();
-  }
-  ~PixelPages() {
-    if (faulting_.joinable()) faulting_.join();
-    if (pixels_) munmap(pixels_, bytes_);
-  }
-  PixelPages(const PixelPages&) = delete;
-  PixelPages& operator=(const PixelPages&) = delete;
-
-  void* pixels() const { return pixels_; }
-  // The pages go back to the system; they read as zeros when next touched.
-  void give_back() {
-    if (faulting_.joinable()) faulting_.join();
-    if (pixels_) madvise(pixels_, bytes_, MADV_DONTNEED);
-  }
-  // Faults the pages in again ahead of drawing.
-  void fault_in() {
-#ifdef MADV_POPULATE_WRITE
-    if (faulting_.joinable()) faulting_.join();
-    faulting_ = std::thread([p = pixels_, n = bytes_] { madvise(p, n, MADV_POPULATE_WRITE); });
-#endif
-  }
-
- private:
-  void* pixels_ = nullptr;
-  std::size_t bytes_ = 0;
-  std::thread faulting_;
-};
 
 class SurfaceOutput : public WindowOutput {
  public:
@@ -313,13 +273,14 @@ class TargetOutput : public WindowOutput {
 }  // namespace
 
 std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, int max_w, int max_h,
-                                             std::string& error) {
+                                             std::unique_ptr<PixelPages> pages, std::string& error) {
   SDL_Surface* shown = SDL_GetWindowSurface(window);
   // Composed in the window's own layout when it has 32-bit pixels, so nothing converts.
   const Uint32 format = shown && shown->format->BytesPerPixel == 4 ? shown->format->format
                                                                     : Uint32{SDL_PIXELFORMAT_ARGB8888};
   const int pitch = max_w * 4;
-  auto pages = std::make_unique<PixelPages>(static_cast<std::size_t>(pitch) * max_h);
+  const std::size_t bytes = static_cast<std::size_t>(pitch) * max_h;
+  if (!pages || pages->bytes() != bytes) pages = std::make_unique<PixelPages>(bytes);
   SDL_Surface* composed =
       pages->pixels() ? SDL_CreateRGBSurfaceWithFormatFrom(pages->pixels(), max_w, max_h, 32, pitch, format)
                       : nullptr;

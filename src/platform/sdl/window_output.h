@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/pixel_pages.h"
 #include "runtime/canvas.h"
 
 struct SDL_Window;
@@ -44,8 +45,9 @@ class WindowOutput {
 // (its clipped scaled copies would not match) into pixels of its own, big
 // enough for the largest screen, and the changed rects are scaled into the
 // window and shown alone.
+// `pages`: pixels made ahead for it, used when they are the right size.
 std::unique_ptr<WindowOutput> surface_output(SDL_Window* window, int max_w, int max_h,
-                                             std::string& error);
+                                             std::unique_ptr<PixelPages> pages, std::string& error);
 // An accelerated renderer composing into a target texture at the window's
 // scale, copied into the window whole or, where the window keeps what it
 // showed, by the changed rects.
