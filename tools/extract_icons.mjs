@@ -1,5 +1,6 @@
 // Writes every icon that the content names ("icon": "set:name") as one SVG file,
-// <out>/<set>/<name>.svg, taken from the Iconify JSON sets in node_modules. Icons
+// <out>/<set>/<name>.svg, taken from the Iconify JSON sets in node_modules and
+// put in the form the app draws (svg_layers.mjs). Icons
 // of the project's own set ("local:") stay in the content folder. A name that no
 // set has is left out: the content loader reports it with its file and place.
 //
@@ -7,6 +8,8 @@
 
 import fs from "node:fs";
 import path from "node:path";
+
+import { layered } from "./svg_layers.mjs";
 
 function args() {
   const out = {};
@@ -125,7 +128,7 @@ for (const full of [...wanted].sort()) {
   const icon = set && resolve(set, name);
   if (!icon) continue;
   if (derived) icon.body = derived.body(icon.body);
-  writeIfChanged(path.join(options.out, prefix, `${name}.svg`), svgOf(set, icon));
+  writeIfChanged(path.join(options.out, prefix, `${name}.svg`), layered(svgOf(set, icon), (why) => console.warn(`${full}: ${why}`)));
   written.push(full);
 }
 // The list of what was written; always rewritten, as the build's mark of this run.
