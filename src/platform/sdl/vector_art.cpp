@@ -40,19 +40,25 @@ struct Layer {
   bool clip = false;      // a clip of the next drawn layer, not drawn itself
 };
 
-// The file's <svg> documents in order (see tools/svg_layers.mjs for the form).
-std::vector<Layer> layers_of(std::string_view text) {
+// The file's <svg> documents in order (see tools/svg_layers.mjs for the
+// form), or none with the reason in `error`.
+std::vector<Layer> layers_of(std::string_view text, std::string& error) {
   std::vector<Layer> layers;
   for (std::size_t at = text.find("<svg"); at != std::string_view::npos; at = text.find("<svg", at)) {
     const std::size_t tag_end = text.find('>', at);
-    if (tag_end == std::string_view::npos) break;
-    const std::string_view tag = text.substr(at, tag_end - at);
-    std::size_t end = tag.back() == '/' ? tag_end + 1 : text.find("</svg>", tag_end);
-    end = end == std::string_view::npos ? text.size() : std::max(end, tag_end + 1);
+    std::size_t end = tag_end == std::string_view::npos ? tag_end
+                      : text[tag_end - 1] == '/'        ? tag_end + 1
+                      : text.find("</svg>", tag_end);
+    if (end == std::string_view::npos) {
+      error = "the drawing is cut short";
+      return {};
+    }
     if (text.compare(end, 6, "</svg>") == 0) end += 6;
+    const std::string_view tag = text.substr(at, tag_end - at);
     layers.push_back({text.substr(at, end - at), tag.find(" class=\"clip\"") != std::string_view::npos});
     at = end;
   }
+  if (layers.empty()) error = "not an SVG drawing";
   return layers;
 }
 
@@ -162,16 +168,13 @@ Image render_svg(const std::string& file, int width, int height, std::optional<C
   }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream read;
-  if (!(in && read << in.rdbuf())) {
+  if (!in || (in.peek() != EOF && !(read << in.rdbuf()))) {
     error = "cannot read the file";
     return {};
   }
   const std::string text = with_ink(std::move(read).str(), ink);
-  const std::vector<Layer> layers = layers_of(text);
-  if (layers.empty()) {
-    error = "not an SVG drawing";
-    return {};
-  }
+  const std::vector<Layer> layers = layers_of(text, error);
+  if (layers.empty()) return {};
   const auto [w, h] = intrinsic_size(layers.front().text);
   const double s = std::min(width / w, height / h);
   const int out_w = std::max(1, static_cast<int>(w * s + 0.5));
