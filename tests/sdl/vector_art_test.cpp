@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/sdl/vector_art.h"
 
@@ -124,6 +125,21 @@ TEST(VectorArt, AFileThatIsNoDrawingIsAOneLineError) {
     EXPECT_NE(error, "");
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
+}
+
+// The project's own drawings are drawn as they are: nothing in them may need
+// the rewriting the build gives the icon sets.
+TEST(VectorArt, OwnDrawingsUseNothingTheLoaderCannotDraw) {
+  int drawings = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TS_CONTENT_DIR) + "/icons")) {
+    if (entry.path().extension() != ".svg") continue;
+    ++drawings;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* unknown : {"<use", "clip-path", "<clipPath", "<mask", "rgba(", "href="})
+      EXPECT_EQ(text.find(unknown), std::string::npos) << entry.path() << " has " << unknown;
+  }
+  EXPECT_GT(drawings, 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace ts::sdl {
 namespace {
 
 using LoadSvg = decltype(&IMG_LoadSizedSVG_RW);
+constexpr std::size_t kLargest = 64u << 20;  // bytes of SVG text
 
 // SDL_image, whose SVG loader draws the icons, is loaded with the first icon
 // drawn (on the thread that makes the first screen's pictures, while the
@@ -172,7 +173,12 @@ Image render_svg(const std::string& file, int width, int height, std::optional<C
     error = "cannot read the file";
     return {};
   }
-  const std::string text = with_ink(std::move(read).str(), ink);
+  std::string text = std::move(read).str();
+  if (text.size() > kLargest) {
+    error = "too large a drawing";
+    return {};
+  }
+  text = with_ink(std::move(text), ink);
   const std::vector<Layer> layers = layers_of(text, error);
   if (layers.empty()) return {};
   const auto [w, h] = intrinsic_size(layers.front().text);
