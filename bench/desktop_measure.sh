@@ -9,7 +9,13 @@ BUILD=${BUILD:-build}
 APP="$BUILD/src/app/tinyscholar"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-xvfb-run -a -s "-screen 0 1920x1080x24" sh -eu -c '
+# An X server with no client left starts itself afresh, and the next client
+# waits for it (some 25 ms on Xvfb); a desktop's server always has clients.
+# The start-up is measured both ways, everything else on a server that stays.
+echo "== exec to the first presented frame, on a server that starts afresh after each run"
+xvfb-run -a -s "-screen 0 1920x1080x24" bench/first_frame.sh "$APP" "$BUILD/first_frame.json"
+
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" sh -eu -c '
 APP="$1"; BUILD="$2"; PAINT_GL="$3"
 hz=$(getconf CLK_TCK)
 ticks() { awk "{print \$14+\$15}" /proc/$1/stat; }
@@ -24,8 +30,8 @@ main_switches() {
 }
 rss_mb() { awk "/^VmRSS/ {printf \"%.1f\", \$2/1024}" /proc/$1/status; }
 
-echo "== exec to the first presented frame (the run ends right after it)"
-hyperfine -N -w 3 -r 20 "$APP --frames 1" 2>&1 | grep -E "Time|Range"
+echo "== exec to the first presented frame, on a server that stays"
+bench/first_frame.sh "$APP" "$BUILD/first_frame.json"
 
 echo "== resident memory 10 s after start"
 "$APP" & pid=$!
