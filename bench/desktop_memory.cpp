@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -42,10 +43,12 @@ void BM_VisitEveryScreen(benchmark::State& state) {
   const double at_start = resident_mb();
   const int frames_per_screen = static_cast<int>(state.range(0));
   std::int64_t visits = 0;
+  std::size_t most_pictures = 0;  // with no room to keep any: the most one screen draws
   for (auto _ : state) {
     for (ts::ScreenId s = 0; s < static_cast<ts::ScreenId>(content.screens.size()); ++s) {
       app.world().goto_screen(s);
       for (int f = 0; f < frames_per_screen; ++f) app.step();
+      most_pictures = std::max(most_pictures, app.stage().picture_bytes());
       ++visits;
     }
   }
@@ -56,10 +59,12 @@ void BM_VisitEveryScreen(benchmark::State& state) {
   state.counters["rss_trimmed_mb"] = resident_mb();
   state.counters["pictures_kept"] = app.stage().pictures_kept();
   state.counters["picture_mb"] = app.stage().picture_bytes() / (1024.0 * 1024.0);
+  state.counters["picture_mb_most"] = most_pictures / (1024.0 * 1024.0);
   if (app.audio()) state.counters["clip_mb"] = app.audio()->cached_bytes() / (1024.0 * 1024.0);
   state.SetItemsProcessed(visits);
 }
-// Frames per screen, and the picture cache in MB (12: the app's own).
-BENCHMARK(BM_VisitEveryScreen)->Args({20, 12})->Args({20, 32})->Iterations(1)->Unit(benchmark::kMillisecond);
+// Frames per screen, and the picture cache in MB (12: the app's own; 0 keeps
+// only what a frame draws, so picture_mb_most is the most a screen needs).
+BENCHMARK(BM_VisitEveryScreen)->Args({20, 0})->Args({20, 12})->Args({20, 32})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
