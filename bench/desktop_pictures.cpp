@@ -1,6 +1,6 @@
 // The first frames of every picture placed on a screen, made from their
-// drawings as the app makes them ahead of a screen: the main menu, a screen
-// of body parts and the screen with the most icons.
+// drawings as the app makes them ahead of a screen: the first screen, the
+// main menu, a screen of body parts and the screen with the most icons.
 #include <benchmark/benchmark.h>
 
 #include "app/register_all.h"
@@ -50,6 +50,7 @@ void BM_MakePlacedPictures(benchmark::State& state, const char* name) {
   }
   state.SetLabel(c.screens[screen].name + ", " + std::to_string(frames) + " frames");
 }
+BENCHMARK_CAPTURE(BM_MakePlacedPictures, splash, "rm_splash")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MakePlacedPictures, main_menu, "rm_menu")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MakePlacedPictures, body_parts, "rm_matching_hbp")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MakePlacedPictures, most_icons, nullptr)->Unit(benchmark::kMillisecond);

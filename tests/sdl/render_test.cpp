@@ -133,6 +133,34 @@ TEST(PictureShapes, EachShapeCoversItsMiddleAndLeavesItsCornerClear) {
   EXPECT_FALSE(draw_shape(ring, "hexagon", {0, 0, 200, 200}, {0, 0, 0}));
 }
 
+// Rounded rectangles fill their middle rows in runs; each pixel must still be
+// what its own distance to the edge gives, over a picture already drawn.
+TEST(PictureShapes, ARoundedRectIsEveryPixelByItsDistance) {
+  struct Case {
+    Area area;
+    double radius, opacity, softness;
+  };
+  const Case cases[] = {{{10.3, 7.6, 180.2, 120.7}, 25, 1, 1},  {{4, 4, 120, 200}, 0, 1, 1},
+                        {{12, 14.5, 170, 96}, 30, 0.18, 7.8}, {{0, 0, 200, 220}, 100, 0.6, 3},
+                        {{50, 40, 20, 15}, 4, 1, 12},        {{-20, -10, 150, 90}, 12, 1, 1}};
+  for (const Case& c : cases) {
+    Image drawn(200, 220), expected(200, 220);
+    for (Image* img : {&drawn, &expected})
+      for (int y = 0; y < 220; ++y) img->cover_run(0, 200, y, {200, 90, 40}, (y % 7) / 6.0);
+    draw_round_rect(drawn, c.area, c.radius, {20, 120, 220}, c.opacity, c.softness);
+    const double r = std::clamp(c.radius, 0.0, std::min(c.area.w, c.area.h) / 2);
+    for (int y = 0; y < 220; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const double qx = std::abs(x + 0.5 - (c.area.x + c.area.w / 2)) - (c.area.w / 2 - r);
+        const double qy = std::abs(y + 0.5 - (c.area.y + c.area.h / 2)) - (c.area.h / 2 - r);
+        const double d = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+        const double coverage = std::clamp(0.5 - d / c.softness, 0.0, 1.0);
+        if (coverage > 0) expected.cover(x, y, {20, 120, 220}, coverage * c.opacity);
+      }
+    EXPECT_EQ(drawn.data(), expected.data()) << c.area.x << "," << c.area.y << " radius " << c.radius;
+  }
+}
+
 TEST(DesktopLetterbox, KeepsTheScreensAspectWithBars) {
   struct Case {
     int ow, oh;

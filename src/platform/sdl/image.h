@@ -1,6 +1,7 @@
 // A small RGBA image with premultiplied alpha, where pictures are composed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ class Image {
     p[2] = static_cast<std::uint8_t>(c.b * coverage + p[2] * keep + 0.5);
     p[3] = static_cast<std::uint8_t>(255 * coverage + p[3] * keep + 0.5);
   }
+  // Covers pixels x0 to x1 (not included) of row y as cover() does each.
+  void cover_run(int x0, int x1, int y, Colour c, double coverage);
   // Draws `src` over this image with its top left at (x, y).
   void draw(const Image& src, int x, int y);
   // Bilinear resampling to a new size.

@@ -30,6 +30,7 @@ Image from_surface(SDL_Surface* s) {
     for (int x = 0; x < argb->w; ++x) {
       const Uint32 p = row[x];
       const unsigned a = p >> 24;
+      if (a == 0) continue;  // the image starts clear
       std::uint8_t* d = &out.data()[(static_cast<size_t>(y) * out.width() + x) * 4];
       d[0] = static_cast<std::uint8_t>(((p >> 16) & 0xff) * a / 255);
       d[1] = static_cast<std::uint8_t>(((p >> 8) & 0xff) * a / 255);

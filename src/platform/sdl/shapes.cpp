@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -15,20 +14,44 @@ struct Vec {
   double x = 0, y = 0;
 };
 
-// Fills the pixels of `area` (grown by the edge) by a signed distance (negative inside).
+// Where a row lies certainly inside a shape: pixel centres with |x - centre|
+// at most `reach` have a distance of at most minus the softness.
+struct Inside {
+  double centre = 0, reach = -1;
+};
+
+// Fills the pixels of `area` (grown by the edge) by a signed distance
+// (negative inside); `inside(y)` may tell where a row is certainly covered,
+// so that those pixels are filled without their distance.
+template <class Distance, class InsideRow>
 void fill_by_distance(Image& image, Area area, Colour colour, double opacity, double softness,
-                      const std::function<double(double, double)>& distance) {
+                      const Distance& distance, const InsideRow& inside) {
   const double grow = softness + 1;
   const int x0 = std::max(0, static_cast<int>(std::floor(area.x - grow)));
   const int y0 = std::max(0, static_cast<int>(std::floor(area.y - grow)));
   const int x1 = std::min(image.width(), static_cast<int>(std::ceil(area.x + area.w + grow)));
   const int y1 = std::min(image.height(), static_cast<int>(std::ceil(area.y + area.h + grow)));
-  for (int y = y0; y < y1; ++y)
+  for (int y = y0; y < y1; ++y) {
+    const Inside in = softness > 0 ? inside(y + 0.5) : Inside{};
     for (int x = x0; x < x1; ++x) {
+      if (std::abs(x + 0.5 - in.centre) <= in.reach) {
+        int end = x + 1;
+        while (end < x1 && std::abs(end + 0.5 - in.centre) <= in.reach) ++end;
+        image.cover_run(x, end, y, colour, opacity);
+        x = end - 1;
+        continue;
+      }
       const double d = distance(x + 0.5, y + 0.5);
       const double coverage = std::clamp(0.5 - d / softness, 0.0, 1.0);
       if (coverage > 0) image.cover(x, y, colour, coverage * opacity);
     }
+  }
+}
+
+template <class Distance>
+void fill_by_distance(Image& image, Area area, Colour colour, double opacity, double softness,
+                      const Distance& distance) {
+  fill_by_distance(image, area, colour, opacity, softness, distance, [](double) { return Inside{}; });
 }
 
 double box_distance(double px, double py, Area a, double radius) {
@@ -115,8 +138,17 @@ bool known_shape(const std::string& s) {
 void draw_round_rect(Image& image, Area a, double radius, Colour colour, double opacity,
                      double softness) {
   radius = std::clamp(radius, 0.0, std::min(a.w, a.h) / 2);
+  const double cx = a.x + a.w / 2, cy = a.y + a.h / 2;
+  // Between the straight edges, a softness in from them, the distance is at
+  // most minus the softness: those pixels are wholly covered.
+  auto inside = [&](double y) -> Inside {
+    const double dy = std::abs(y - cy);
+    if (dy <= a.h / 2 - radius - softness) return {cx, a.w / 2 - softness};
+    if (dy <= a.h / 2 - softness) return {cx, a.w / 2 - radius - softness};
+    return {};
+  };
   fill_by_distance(image, a, colour, opacity, softness,
-                   [&](double x, double y) { return box_distance(x, y, a, radius); });
+                   [&](double x, double y) { return box_distance(x, y, a, radius); }, inside);
 }
 
 bool draw_shape(Image& image, const std::string& shape, Area area, Colour c) {
