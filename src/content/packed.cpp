@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <type_traits>
 
@@ -13,11 +13,18 @@ namespace {
 
 // Changes whenever the layout below changes. The magic is followed by a
 // checksum of the rest, so a damaged file is refused before it is read.
-constexpr std::string_view kMagic = "TSPACK04";
+constexpr std::string_view kMagic = "TSPACK05";
 
+// FNV-1a over eight bytes at a time, then the last few one by one.
 std::uint64_t checksum(std::string_view bytes) {
-  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  std::uint64_t h = 14695981039346656037ull;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, 8);
+    h = (h ^ word) * 1099511628211ull;
+  }
+  for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
   return h;
 }
 
@@ -173,11 +180,17 @@ LoadResult load_packed_content(const std::filesystem::path& file, Registry& regi
     result.errors.push_back(name + ": " + why);
     return result;
   };
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream buf;
-  if (in) buf << in.rdbuf();
-  if (!in || in.bad()) return refuse("cannot read the packed content (the build writes it)");
-  const std::string bytes = buf.str();
+  // A pack is a plain file of a few hundred kilobytes; a folder or a device is none.
+  constexpr std::streamoff kMostBytes = std::streamoff{1} << 30;
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary | std::ios::ate);
+  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size > kMostBytes) size = -1;
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  if (size >= 0 && in.seekg(0)) in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (size < 0 || !in || in.gcount() != static_cast<std::streamsize>(bytes.size()))
+    return refuse("cannot read the packed content (the build writes it)");
   const std::string_view all(bytes);
   if (all.substr(0, kMagic.size()) != kMagic) return refuse("not packed content of this version; build again");
   const std::size_t head = kMagic.size() + sizeof(std::uint64_t);

@@ -105,6 +105,16 @@ TEST(PackedContent, ADamagedOrForeignPackIsRefusedWithOneLine) {
     EXPECT_NE(r.errors[0].find(file.string() + ": "), std::string::npos) << r.errors[0];
     EXPECT_NE(r.errors[0].find(c.says), std::string::npos) << c.name << ": " << r.errors[0];
   }
+  // A folder where the pack should be is no pack either.
+  const fs::path folder = temp_file("folder");
+  fs::create_directories(folder);
+  Registry registry;
+  register_all(registry);
+  LoadResult r = load_packed_content(folder, registry);
+  fs::remove(folder);
+  EXPECT_FALSE(r.content);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].find("cannot read"), std::string::npos) << r.errors[0];
 }
 
 }  // namespace
