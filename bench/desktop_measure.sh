@@ -28,6 +28,9 @@ switches() {
 main_switches() {
   awk "/^(non)?voluntary_ctxt_switches/ {n += \$2} END {print n}" /proc/$1/status
 }
+# Time on a processor of every thread, in nanoseconds (ticks are too coarse
+# for an idle program).
+run_ns() { cat /proc/$1/task/*/schedstat 2>/dev/null | awk "{n += \$1} END {print n}"; }
 rss_mb() { awk "/^VmRSS/ {printf \"%.1f\", \$2/1024}" /proc/$1/status; }
 
 echo "== exec to the first presented frame, on a server that stays"
@@ -42,11 +45,11 @@ kill $pid; wait $pid 2>/dev/null || true
 echo "== CPU and wake-ups on a static screen (rm_menu), 10 s after 2 s settling"
 "$APP" --start rm_menu & pid=$!
 sleep 2
-t0=$(ticks $pid); s0=$(switches $pid); m0=$(main_switches $pid)
+n0=$(run_ns $pid); s0=$(switches $pid); m0=$(main_switches $pid)
 sleep 10
-t1=$(ticks $pid); s1=$(switches $pid); m1=$(main_switches $pid)
+n1=$(run_ns $pid); s1=$(switches $pid); m1=$(main_switches $pid)
 kill $pid; wait $pid 2>/dev/null || true
-echo "cpu: $(percent $t0 $t1 10) % of a core"
+echo "cpu: $(echo "($n1-$n0)/100000000" | bc -l | cut -c1-6) % of a core"
 echo "wake-ups: $(echo "($m1-$m0)/10" | bc -l | cut -c1-6) /s on the main thread, $(echo "($s1-$s0)/10" | bc -l | cut -c1-6) /s all threads"
 
 # A finger held down and moved round a circle of radius 150 on the canvas for
