@@ -3,12 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <thread>
-
-#include <sys/mman.h>
 
 #include "platform/sdl/damage.h"
 #include "platform/sdl/letterbox.h"
@@ -21,7 +19,8 @@ namespace {
 
 constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr int kBandRows = 64;
-// A part this large is scaled by up to kThreads threads.
+// A part this large is scaled by up to kThreads threads, in bands of at
+// least kBandRows rows.
 constexpr long kParallelPixels = 256 * 1024;
 constexpr int kThreads = 8;
 
