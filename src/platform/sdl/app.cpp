@@ -56,6 +56,10 @@ std::pair<int, int> largest_screen(const Content& content) {
 
 }  // namespace
 
+bool software_renderer_chosen() {
+  return !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"));
+}
+
 std::size_t composed_bytes(const Content& content) {
   const auto [w, h] = largest_screen(content);
   return static_cast<std::size_t>(w) * 4 * h;
@@ -131,9 +135,7 @@ DesktopApp::DesktopApp(const Content& content, const Registry& registry, Desktop
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  // A renderer named by SDL_RENDER_DRIVER is the user's choice and stays.
-  const bool software =
-      !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_is_software(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"));
+  const bool software = software_renderer_chosen();
   // The composed screen holds the largest screen.
   const auto [max_w, max_h] = largest_screen(content);
   if (!software) {

@@ -36,6 +36,9 @@ struct PicturesAhead {
 
 // The bytes that the largest screen takes at one pixel a unit.
 std::size_t composed_bytes(const Content& content);
+// SDL's software renderer draws the window without trying an accelerated one
+// (a renderer named by SDL_RENDER_DRIVER is the user's choice and stays).
+bool software_renderer_chosen();
 
 struct DesktopOptions {
   ScreenId start = 0;

@@ -10,10 +10,12 @@ namespace ts {
 std::shared_ptr<sdl::PicturesAhead> open_display_while(
     const std::function<std::pair<const Content*, ScreenId>()>& load) {
   auto ahead = std::make_shared<sdl::PicturesAhead>();
+  // Only the software renderer composes in pixels of our own.
+  const bool software = sdl::software_renderer_chosen();
   sdl::open_video_while([&] {
     const auto [content, first] = load();
     if (!content) return;
-    ahead->composed = std::make_unique<sdl::PixelPages>(sdl::composed_bytes(*content));
+    if (software) ahead->composed = std::make_unique<sdl::PixelPages>(sdl::composed_bytes(*content));
     ahead->maker = std::make_unique<sdl::PictureMaker>();
     ahead->made = sdl::make_placed_pictures(*ahead->maker, *content, first);
     ahead->screen = first;
