@@ -65,8 +65,31 @@ void Stage::drop_textures() {
   for (auto& [key, kept] : pictures_) SDL_DestroyTexture(kept.texture);
   pictures_.clear();
   picture_bytes_ = 0;
-  for (auto& [id, c] : canvases_) SDL_DestroyTexture(c.texture);
+  for (auto& [id, c] : canvases_) free_canvas(c);
   canvases_.clear();
+}
+
+void Stage::free_canvas(CanvasTexture& c) {
+  if (c.texture) SDL_DestroyTexture(c.texture);
+  SDL_FreeSurface(c.pixels);
+  c = {};
+}
+
+SDL_Surface* Stage::canvas_pixels(CanvasId id, Canvas& canvas) {
+  CanvasTexture& c = canvases_[id];
+  void* data = const_cast<Rgba*>(canvas.pixels().data());
+  if (!c.pixels || c.pixels->pixels != data || c.w != canvas.width() || c.h != canvas.height()) {
+    free_canvas(c);
+    if (canvas.width() <= 0 || canvas.height() <= 0) return nullptr;
+    c.pixels = SDL_CreateRGBSurfaceWithFormatFrom(data, canvas.width(), canvas.height(), 32,
+                                                  canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!c.pixels) return nullptr;
+    SDL_SetSurfaceBlendMode(c.pixels, SDL_BLENDMODE_BLEND);
+    c.w = canvas.width();
+    c.h = canvas.height();
+  }
+  canvas.take_dirty();
+  return c.pixels;
 }
 
 SDL_Texture* Stage::picture_texture(PictureId id, int frame, int detail) {
@@ -112,8 +135,7 @@ SDL_Texture* Stage::picture_texture(PictureId id, int frame, int detail) {
 SDL_Texture* Stage::canvas_texture(CanvasId id, Canvas& canvas) {
   CanvasTexture& c = canvases_[id];
   if (!c.texture || c.w != canvas.width() || c.h != canvas.height()) {
-    if (c.texture) SDL_DestroyTexture(c.texture);
-    c = {};
+    free_canvas(c);
     if (canvas.width() <= 0 || canvas.height() <= 0) return nullptr;
     c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                   canvas.width(), canvas.height());
@@ -164,8 +186,7 @@ Stage::Placed Stage::place(const DrawCall& call, World& world, double scale) {
                    static_cast<int>(std::ceil((top + d.y + d.h + 1) * scale)) + 1 - y0});
     }
     if (target_ && scale == 1) {
-      canvas->take_dirty();
-      p.canvas = canvas;
+      p.canvas = canvas_pixels(call.id, *canvas);
     } else {
       p.texture = canvas_texture(call.id, *canvas);
     }
@@ -191,8 +212,8 @@ Stage::Placed Stage::place(const DrawCall& call, World& world, double scale) {
   p.h = static_cast<float>(h * scale);
   int tw = 0, th = 0;
   if (p.canvas) {
-    tw = p.canvas->width();
-    th = p.canvas->height();
+    tw = p.canvas->w;
+    th = p.canvas->h;
   } else {
     SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
   }
@@ -279,7 +300,7 @@ const Damage& Stage::draw(const std::vector<DrawCall>& calls, World& world, int 
   // world): drawn again, it is uploaded whole.
   for (auto it = canvases_.begin(); it != canvases_.end();) {
     if (!drawn_canvases.count(it->first)) {
-      SDL_DestroyTexture(it->second.texture);
+      free_canvas(it->second);
       it = canvases_.erase(it);
     } else {
       ++it;
@@ -292,19 +313,12 @@ const Damage& Stage::draw(const std::vector<DrawCall>& calls, World& world, int 
 // As the software renderer copies an unscaled texture, from the canvas's own
 // pixels: what it queued is drawn first, and the copy keeps to the clip.
 void Stage::draw_canvas(const Placed& p, PixelRect clip) {
-  Canvas& canvas = *p.canvas;
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Rgba*>(canvas.pixels().data()), canvas.width(), canvas.height(), 32, canvas.width() * 4,
-      SDL_PIXELFORMAT_RGBA32);
-  if (!from) return;
   SDL_RenderFlush(renderer_);
-  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
   const SDL_Rect c{clip.x, clip.y, clip.w, clip.h};
   SDL_SetClipRect(target_, &c);
   SDL_Rect to{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
-  SDL_BlitSurface(from, nullptr, target_, &to);
+  SDL_BlitSurface(p.canvas, nullptr, target_, &to);
   SDL_SetClipRect(target_, nullptr);
-  SDL_FreeSurface(from);
 }
 
 void Stage::trim() {

@@ -94,15 +94,17 @@ class Stage {
     std::size_t bytes = 0;
     std::uint64_t used = 0;
   };
+  // A canvas as it is drawn: through a texture, or from its own pixels.
   struct CanvasTexture {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // the canvas's pixels as a surface
     int w = 0, h = 0;
     bool fresh = true;
   };
   // One call as it lands on the composed screen.
   struct Placed {
     SDL_Texture* texture = nullptr;
-    Canvas* canvas = nullptr;  // drawn from its pixels, with no texture
+    SDL_Surface* canvas = nullptr;  // a canvas's own pixels, drawn with no texture
     float x = 0, y = 0, w = 0, h = 0;
     int flip = 0;
     PixelRect reach;    // the pixels it may touch
@@ -112,6 +114,8 @@ class Stage {
   void add_changes(const std::vector<Placed>& placed, const std::vector<DrawCall>& calls);
   SDL_Texture* picture_texture(PictureId picture, int frame, int detail);
   SDL_Texture* canvas_texture(CanvasId id, Canvas& canvas);
+  SDL_Surface* canvas_pixels(CanvasId id, Canvas& canvas);
+  static void free_canvas(CanvasTexture& c);
   void trim();
   void draw_canvas(const Placed& p, PixelRect clip);
 
